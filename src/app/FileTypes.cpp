@@ -1,0 +1,54 @@
+#include "app/FileTypes.h"
+
+#include <algorithm>
+
+#include "persist/Path.h"
+#include "text/Ascii.h"
+#include "settings/VarNames.h"
+
+namespace {
+
+template <class Doc>
+std::function<std::unique_ptr<cDataDocument>()> Make() {
+    return [] { return std::make_unique<Doc>(); };
+}
+
+// Patterns are a plain name, "*.ext", or "*.ext_*" (a version-suffixed extension).
+bool Matches(std::string_view pattern, std::string_view name) {
+    if (!pattern.starts_with("*")) return text::EqualNoCaseAscii(pattern, name);
+    std::string_view ext = pattern.substr(1);
+    if (ext.ends_with("_*")) {
+        std::string_view stem = ext.substr(0, ext.size() - 1);  // ".ext_"
+        std::size_t at = name.rfind('.');
+        if (at == std::string_view::npos) return false;
+        std::string_view tail = name.substr(at);
+        return tail.size() == stem.size() + 3 && text::EqualNoCaseAscii(tail.substr(0, stem.size()), stem) &&
+               std::all_of(tail.begin() + static_cast<long>(stem.size()), tail.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return name.size() > ext.size() && text::EqualNoCaseAscii(name.substr(name.size() - ext.size()), ext);
+}
+
+}  // namespace
+
+const std::vector<cFileType>& FileTypes() {
+    static const std::vector<cFileType> types = {
+        {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+    };
+    return types;
+}
+
+const cFileType* FileTypeByName(std::string_view name) {
+    for (const cFileType& type : FileTypes()) {
+        if (text::EqualNoCaseAscii(type.name, name)) return &type;
+    }
+    return nullptr;
+}
+
+const cFileType* FileTypeForPath(std::string_view path) {
+    std::string name = StripDirectory(path);
+    for (const cFileType& type : FileTypes()) {
+        if (Matches(type.filePattern, name)) return &type;
+    }
+    return nullptr;
+}

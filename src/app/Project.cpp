@@ -1,0 +1,7 @@
+#include "app/Project.h"
+
+cProject g_Project;
+
+cProject::cProject() : m_VarNames(DefaultCommonVarNames()) {}
+
+void cProject::Reset() { *this = cProject(); }

@@ -1,0 +1,21 @@
+#pragma once
+// The whole project in memory: one instance, g_Project. Each subsystem adds
+// its objects here; record code that needs a list size reads it from here.
+#include <string>
+
+#include "settings/VarNames.h"
+
+class cProject {
+public:
+    cProject();
+
+    // Back to the built-in content of a project that has no files.
+    void Reset();
+
+    cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
+
+    bool m_bStageOpen = false;
+    std::string m_StagePath;  // stored form; empty when no stage is open
+};
+
+extern cProject g_Project;

@@ -1,0 +1,26 @@
+#include "app/ProjectLoad.h"
+
+#include "app/Project.h"
+#include "persist/RecordVector.h"
+
+namespace {
+
+void LoadVarNames(const cLoadOptions& options) {
+    cVarNameList& names = g_Project.m_VarNames;
+    LoadWithFallback(
+        files::kVarNames, [&](const std::string& path) { return LoadVectorFile(names, path) != 0; },
+        [&] { names = DefaultCommonVarNames(); },
+        [&](const std::string& path) { return SaveVectorFile(names, path) != 0; }, options);
+}
+
+}  // namespace
+
+int LoadProject(const cLoadOptions& options) {
+    LoadVarNames(options);
+    if (options.writeBack) CopyDefaultStage();
+    g_Project.m_bStageOpen = false;
+    g_Project.m_StagePath.clear();
+    return 1;
+}
+
+void SaveAtExit() { SaveVectorFile(g_Project.m_VarNames, files::kVarNames); }

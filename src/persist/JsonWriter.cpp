@@ -1,0 +1,101 @@
+#include "persist/JsonWriter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "text/Sjis.h"
+
+void cJsonWriter::NewLine() {
+    m_Out += '\n';
+    m_Out.append(m_Levels.size() * 2, ' ');
+}
+
+void cJsonWriter::BeforeValue() {
+    if (m_AfterKey) {
+        m_AfterKey = false;
+        return;
+    }
+    if (m_Levels.empty()) return;
+    if (!m_Levels.back().empty) m_Out += ',';
+    m_Levels.back().empty = false;
+    NewLine();
+}
+
+void cJsonWriter::BeginObject() {
+    BeforeValue();
+    m_Out += '{';
+    m_Levels.push_back({true, true});
+}
+
+void cJsonWriter::BeginArray() {
+    BeforeValue();
+    m_Out += '[';
+    m_Levels.push_back({false, true});
+}
+
+void cJsonWriter::EndObject() {
+    bool empty = m_Levels.back().empty;
+    m_Levels.pop_back();
+    if (!empty) NewLine();
+    m_Out += '}';
+    if (m_Levels.empty()) m_Out += '\n';
+}
+
+void cJsonWriter::EndArray() {
+    bool empty = m_Levels.back().empty;
+    m_Levels.pop_back();
+    if (!empty) NewLine();
+    m_Out += ']';
+}
+
+void cJsonWriter::Key(std::string_view utf8Key) {
+    BeforeValue();
+    Quote(utf8Key);
+    m_Out += ": ";
+    m_AfterKey = true;
+}
+
+void cJsonWriter::Int(long long v) {
+    BeforeValue();
+    m_Out += std::to_string(v);
+}
+
+void cJsonWriter::Double(double v) {
+    BeforeValue();
+    if (!std::isfinite(v)) {
+        m_Out += "null";
+        return;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", v);
+    m_Out += buffer;
+}
+
+void cJsonWriter::Text(std::string_view utf8) {
+    BeforeValue();
+    Quote(utf8);
+}
+
+void cJsonWriter::Quote(std::string_view utf8) {
+    m_Out += '"';
+    for (unsigned char c : utf8) {
+        switch (c) {
+            case '"': m_Out += "\\\""; break;
+            case '\\': m_Out += "\\\\"; break;
+            case '\n': m_Out += "\\n"; break;
+            case '\r': m_Out += "\\r"; break;
+            case '\t': m_Out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                    m_Out += esc;
+                } else {
+                    m_Out += static_cast<char>(c);
+                }
+        }
+    }
+    m_Out += '"';
+}
+
+void cJsonWriter::SjisText(std::string_view sjis) { Text(text::SjisToUtf8(sjis)); }

@@ -1,0 +1,109 @@
+#pragma once
+// cRecord: base of every persistent object. A class lists its members once in
+// RegisterFields(version); Load, Save, reset, copy and compare walk that list.
+//
+// The list is not kept in the record: each operation collects it into a
+// short-lived cFieldList, so records stay small (an empty stage cell costs only
+// its members) and a copied record can never hold pointers into another one.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class cJsonWriter;
+class cReader;
+class cWriter;
+
+enum class eFieldKind : uint8_t { kUnsigned, kSigned, kFloat };
+
+struct FieldEntry {
+    void* data;        // first element
+    int32_t count;     // number of elements, at least 1
+    int8_t size;       // element width: 1, 2, 4 or 8 (8 is a double)
+    eFieldKind kind;   // how a dump shows the elements
+    const char* name;  // for dumps; never stored in a file
+};
+
+struct StringEntry {
+    std::string* str;
+    const char* name;
+};
+
+struct cFieldList {
+    std::vector<FieldEntry> fields;
+    std::vector<StringEntry> strings;
+};
+
+class cRecord {
+public:
+    virtual ~cRecord() = default;
+
+    virtual void PrepareFields(int /*version*/) {}
+    virtual void RegisterFields(int /*version*/) {}
+    virtual void Load(cReader& in);
+    virtual void Save(cWriter& out);
+    // Adds the children a class writes behind its fields to a readable dump
+    // (keys and values inside the record's JSON object).
+    virtual void DumpChildren(cJsonWriter& /*out*/) {}
+
+    void ResetFields();
+    void CopyFields(cRecord& other);
+    int EqualFields(cRecord& other);
+    void StripCR();
+
+    // Whole files. A load goes into a scratch copy and is committed only when the
+    // file was read without damage, so a failed load leaves this record as it was.
+    int LoadFile(const std::string& path);
+    int SaveFile(const std::string& path);
+    int LoadNewestFile(const std::string& path, const std::string& extension);
+
+    // The registration list for `version`, filled by RegisterFields.
+    void CollectFields(int version, cFieldList& list);
+
+    // Scratch copies for the all-or-nothing load (see cRecordOf).
+    virtual std::unique_ptr<cRecord> CloneRecord() const = 0;
+    virtual void TakeRecord(cRecord&& loaded) = 0;
+
+protected:
+    cRecord() = default;
+    cRecord(const cRecord&) = default;
+    cRecord& operator=(const cRecord&) = default;
+
+    void ClearFields();
+    // `count` elements starting at `member`; the element type must have the
+    // width the operation names, which the compiler checks.
+    template <class T>
+    void AddBytes(T* member, int count = 1, const char* name = nullptr) { AddField<1>(member, count, name); }
+    template <class T>
+    void AddWords(T* member, int count = 1, const char* name = nullptr) { AddField<2>(member, count, name); }
+    template <class T>
+    void AddDwords(T* member, int count = 1, const char* name = nullptr) { AddField<4>(member, count, name); }
+    void AddDoubles(double* member, int count = 1, const char* name = nullptr) { AddField<8>(member, count, name); }
+    void AddString(std::string* member, const char* name = nullptr);
+
+private:
+    template <int Width, class T>
+    void AddField(T* member, int count, const char* name) {
+        static_assert(std::is_trivially_copyable_v<T>, "only plain members are registered");
+        static_assert(sizeof(T) == Width, "member width does not match the registration");
+        constexpr eFieldKind kind = std::is_floating_point_v<T> ? eFieldKind::kFloat
+                                    : std::is_signed_v<T>       ? eFieldKind::kSigned
+                                                                : eFieldKind::kUnsigned;
+        AddEntry(FieldEntry{member, count, static_cast<int8_t>(Width), kind, name});
+    }
+    void AddEntry(const FieldEntry& entry);
+};
+
+// Implements the scratch-copy operations for a concrete record class:
+//   class cEdFoo : public cRecordOf<cEdFoo> { ... };
+template <class Derived, class Base = cRecord>
+class cRecordOf : public Base {
+public:
+    std::unique_ptr<cRecord> CloneRecord() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void TakeRecord(cRecord&& loaded) override {
+        static_cast<Derived&>(*this) = std::move(static_cast<Derived&>(loaded));
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Readable dumps of records: every registered field under its name, strings
+// as UTF-8, then whatever children the class adds (cRecord::DumpChildren).
+#include <string>
+#include <vector>
+
+#include "persist/JsonWriter.h"
+#include "persist/Record.h"
+
+void DumpRecord(cRecord& record, cJsonWriter& out);
+
+template <class T>
+void DumpVector(std::vector<T>& v, cJsonWriter& out) {
+    out.BeginArray();
+    for (T& element : v) DumpRecord(element, out);
+    out.EndArray();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Record vectors: a u32 count, then each element's record stream.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "persist/ByteStream.h"
+#include "persist/RecordFile.h"
+
+// Smallest element stream: its field count and string count.
+inline constexpr std::size_t kMinRecordBytes = 8;
+
+// Every element starts from a freshly constructed one, so members that the
+// file's version lacks keep the class defaults.
+template <class T>
+void LoadVector(std::vector<T>& v, cReader& in) {
+    uint32_t n = in.U32();
+    if (!in.CheckCount(n, kMinRecordBytes)) return;
+    v.clear();
+    v.resize(n);
+    for (T& element : v) {
+        element.Load(in);
+        if (!in.Ok()) return;
+    }
+}
+
+template <class T>
+void SaveVector(std::vector<T>& v, cWriter& out) {
+    out.U32(static_cast<uint32_t>(v.size()));
+    for (T& element : v) element.Save(out);
+}
+
+// 1 on success; 0 when the file cannot be opened or is damaged, and then `v`
+// is exactly as it was.
+template <class T>
+int LoadVectorFile(std::vector<T>& v, const std::string& path) {
+    std::vector<T> scratch;
+    if (!LoadWholeFile(path, [&](cReader& in) { LoadVector(scratch, in); })) return 0;
+    v.swap(scratch);
+    return 1;
+}
+
+template <class T>
+int SaveVectorFile(std::vector<T>& v, const std::string& path) {
+    return SaveWholeFile(path, [&](cWriter& out) { SaveVector(v, out); }) ? 1 : 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Names of the common variables (data\GValInfo.dat) and of the stage
+// variables (kept in the stage file); character variables have fixed labels.
+#include <string>
+#include <vector>
+
+#include "persist/Record.h"
+
+class cEdStageVarName : public cRecordOf<cEdStageVarName> {
+public:
+    std::string name;
+
+    void RegisterFields(int version) override;
+};
+
+using cVarNameList = std::vector<cEdStageVarName>;
+
+inline constexpr int kCommonVarCount = 256;     // index 0 is never shown
+inline constexpr std::size_t kVarNameBytes = 12;
+
+// A fresh list: 256 records with empty names.
+cVarNameList DefaultCommonVarNames();
+
+// Selector rows "%s %s" (number padded to three digits, name) for variables
+// 1 .. size-1. Shift-JIS.
+std::vector<std::string> VarSelectorRows(const cVarNameList& names);
+
+// The eight fixed character-variable labels ("1 キャラ変数-1" ...). Shift-JIS.
+const std::vector<std::string>& CharaVarLabels();
