@@ -4,7 +4,9 @@
 
 #include "persist/Path.h"
 #include "text/Ascii.h"
+#include "settings/System.h"
 #include "settings/VarNames.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ bool Matches(std::string_view pattern, std::string_view name) {
 const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
         {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+        {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
+        {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
     };
     return types;
 }

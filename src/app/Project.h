@@ -3,7 +3,9 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "settings/System.h"
 #include "settings/VarNames.h"
+#include "worldmap/WorldMap.h"
 
 class cProject {
 public:
@@ -13,6 +15,8 @@ public:
     void Reset();
 
     cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
+    cEdSystem m_System;       // data\System.dat
+    cEdWorldMap m_WorldMap;   // data\WorldMap.dat
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open
