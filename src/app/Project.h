@@ -3,6 +3,7 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "settings/EditConfig.h"
 #include "settings/VarNames.h"
 
 class cProject {
@@ -12,7 +13,8 @@ public:
     // Back to the built-in content of a project that has no files.
     void Reset();
 
-    cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
+    cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
+    cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

@@ -121,11 +121,18 @@ TEST_F(ProjectFilesTest, DefaultStageIsCopiedOnlyWhenDataHasNone) {
     EXPECT_FALSE(Exists("data/stg4/Default.stg4_576"));
 }
 
-TEST_F(ProjectFilesTest, SaveAtExitWritesTheVariableNames) {
+TEST_F(ProjectFilesTest, SaveAtExitWritesTheConfigurationOnlyAfterACompleteStart) {
     CreateProjectFolders();
     g_Project.m_VarNames[1].name = "hp";
-    SaveAtExit();
+    g_Project.m_StagePath = ".\\data\\stg4\\a.stg4_576";
+    SaveAtExit(false);
     EXPECT_EQ(ReadFile("data/GValInfo.dat").size(), 4 + 4 + 256 * 12 + 3);
+    EXPECT_FALSE(Exists("e_data/EditConfig.dat"));
+
+    SaveAtExit(true);
+    g_Project.Reset();
+    LoadEditConfig();
+    EXPECT_EQ(g_Project.m_EditConfig.m_LastStage, ".\\data\\stg4\\a.stg4_576");
 }
 
 }  // namespace
