@@ -4,6 +4,7 @@
 
 #include "persist/Path.h"
 #include "text/Ascii.h"
+#include "settings/EditConfig.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
 #include "worldmap/WorldMap.h"
@@ -36,6 +37,7 @@ bool Matches(std::string_view pattern, std::string_view name) {
 const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
         {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+        {"editconfig", "EditConfig.dat", Make<cRecordDocument<cEdEditConfig>>()},
         {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
     };

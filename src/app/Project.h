@@ -3,6 +3,7 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "settings/EditConfig.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
 #include "worldmap/WorldMap.h"
@@ -14,9 +15,10 @@ public:
     // Back to the built-in content of a project that has no files.
     void Reset();
 
-    cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
-    cEdSystem m_System;       // data\System.dat
-    cEdWorldMap m_WorldMap;   // data\WorldMap.dat
+    cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
+    cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
+    cEdSystem m_System;          // data\System.dat
+    cEdWorldMap m_WorldMap;      // data\WorldMap.dat
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open
