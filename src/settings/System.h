@@ -45,7 +45,7 @@ public:
     uint32_t m_ChallengeRetry = 1;
     uint32_t m_FreeRestoreVars = 1;
     uint32_t m_TestRestoreVars = 0;
-    uint32_t m_BitmapColours = 0;  // 0 8-bit with palette, 1 24-bit
+    uint32_t m_BitmapColours = 0;        // 0 8-bit with palette, 1 24-bit
     uint8_t m_KeyColour[3] = {0, 0, 0};  // transparent colour of 24-bit images (R, G, B)
     uint32_t m_CompatAutoScroll = 0;
     uint32_t m_DiscardedWord = 0;  // only in files of versions 221 to 259; never written
@@ -64,7 +64,7 @@ public:
     std::vector<int32_t> m_EndlessLives;  // per play mode
     std::vector<cEdRanking> m_Rankings;   // per play mode
     cStringVector m_Terms;
-    cStringVector m_SoundEffects;     // wave paths per sound slot
+    cStringVector m_SoundEffects;      // wave paths per sound slot
     std::vector<int32_t> m_MenuMusic;  // Bgm.dat index per menu; 0 none
     std::vector<uint8_t> m_MusicLoop;
     std::vector<cEdMenuItem> m_TitleMenu;

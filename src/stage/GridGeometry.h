@@ -32,7 +32,9 @@ struct cGeometry {
     static constexpr cGeometry For(int width, int height) {
         return cGeometry{width, height, Pitch(width), PitchShift(width)};
     }
-    constexpr std::size_t CellCount() const { return static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height); }
+    constexpr std::size_t CellCount() const {
+        return static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height);
+    }
     constexpr bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     constexpr std::size_t Index(int x, int y) const {
         return (static_cast<std::size_t>(y) << shift) + static_cast<std::size_t>(x);

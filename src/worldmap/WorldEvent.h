@@ -14,18 +14,18 @@ inline constexpr int kMaxWorldNumber = 999;
 class cEdEventPage : public cRecordOf<cEdEventPage> {
 public:
     int32_t m_Type = kEventWorld;
-    int32_t m_Graphic = 0;           // row in "bmp\WorldEvent.bmp"
-    int32_t m_WorldNumber = 0;       // 0: no number (cleared from the start)
+    int32_t m_Graphic = 0;      // row in "bmp\WorldEvent.bmp"
+    int32_t m_WorldNumber = 0;  // 0: no number (cleared from the start)
     int32_t m_PassWithoutClear = 0;
     int32_t m_PlayAfterClear = 0;
-    int32_t m_GameClear = 0;         // 0 no, 1 second round, 2 back to the title
-    int32_t m_NeedWorld = 0;         // world to clear first; 0 always appears
-    int32_t m_CondVariable = 0;      // common variable; 0 no variable condition
+    int32_t m_GameClear = 0;     // 0 no, 1 second round, 2 back to the title
+    int32_t m_NeedWorld = 0;     // world to clear first; 0 always appears
+    int32_t m_CondVariable = 0;  // common variable; 0 no variable condition
     int32_t m_CondValue = 0;
-    int32_t m_CondCompare = 0;       // =, !=, >=, <=, >, <
-    int32_t m_NeedScore = 0;         // total score to reach
+    int32_t m_CondCompare = 0;  // =, !=, >=, <=, >, <
+    int32_t m_NeedScore = 0;    // total score to reach
     std::string m_WorldName;
-    std::string m_StartStage;        // stage path relative to the project folder
+    std::string m_StartStage;  // stage path relative to the project folder
 
     void RegisterFields(int version) override;
 };

@@ -51,10 +51,10 @@ TEST_F(ChildVectorTest, VectorsAreWrittenAsCountAndElements) {
 
 TEST_F(ChildVectorTest, DamagedVectorsFailTheLoad) {
     const std::vector<cBytes> damaged = {
-        cBytes().I32(576).U32(0).U32(0).U32(0x20000000),                   // numbers beyond the file
-        cBytes().I32(576).U32(0).U32(0).U32(0).U32(0x20000000),            // texts beyond the file
-        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(0),              // string length 0
-        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(9).Raw("ab", 2), // string past the end
+        cBytes().I32(576).U32(0).U32(0).U32(0x20000000),                    // numbers beyond the file
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(0x20000000),             // texts beyond the file
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(0),               // string length 0
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(9).Raw("ab", 2),  // string past the end
     };
     for (const cBytes& file : damaged) {
         WriteFile("bad.dat", file.Get());

@@ -22,16 +22,16 @@ using text::Sjis;
 cBytes NewSystemFile() {
     cBytes b;
     b.I32(576).U32(34);
-    b.U32(0).U32(100).U32(1).U32(0);          // 1UP on clear, score per 1UP, hide when paused, symbol images
-    b.U32(60).U32(0).U32(0).U32(1).U32(1);    // font, even spacing, test flows, replay keys, title picture
-    b.U32(1).U32(1).U32(1).U32(40).U32(1);    // story shares lives, back to map, lives on map, worlds, all open
-    b.U32(1).U32(1).U32(1).U32(1);            // story: high score, total score, restore variables, retry
-    b.U32(1).U32(1).U32(1).U32(1);            // challenge: the same
-    b.U32(1).U32(0);                          // free and test restore variables
-    b.U32(0).U8(0).U8(0).U8(0);               // bitmap colours, key colour
-    b.U32(0).U32(0).U32(0).U32(0);            // auto-scroll, flying giants, death effect, invincibility effect
-    b.U32(16).U32(0).U32(0).U32(0);           // effect speed, colour animation, flow conditions, thunder shots
-    b.U32(1).Str("");                         // game title
+    b.U32(0).U32(100).U32(1).U32(0);        // 1UP on clear, score per 1UP, hide when paused, symbol images
+    b.U32(60).U32(0).U32(0).U32(1).U32(1);  // font, even spacing, test flows, replay keys, title picture
+    b.U32(1).U32(1).U32(1).U32(40).U32(1);  // story shares lives, back to map, lives on map, worlds, all open
+    b.U32(1).U32(1).U32(1).U32(1);          // story: high score, total score, restore variables, retry
+    b.U32(1).U32(1).U32(1).U32(1);          // challenge: the same
+    b.U32(1).U32(0);                        // free and test restore variables
+    b.U32(0).U8(0).U8(0).U8(0);             // bitmap colours, key colour
+    b.U32(0).U32(0).U32(0).U32(0);          // auto-scroll, flying giants, death effect, invincibility effect
+    b.U32(16).U32(0).U32(0).U32(0);         // effect speed, colour animation, flow conditions, thunder shots
+    b.U32(1).Str("");                       // game title
 
     const uint8_t stock[25] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0};
     b.U32(25).Raw(stock, 25);
@@ -49,13 +49,34 @@ cBytes NewSystemFile() {
     for (int i = 0; i < 3; ++i) b.U32(1).U32(1).U32(0).U32(5).U8(1).U8(1).U8(1).U8(1).U8(1);
     b.U32(1).U32(0).U32(0).U32(5).U8(0).U8(0).U8(0).U8(0).U8(0);
 
-    const char* terms[28] = {
-        "ワールド", "ステージ", "スコア", "ハイスコア", "トータルスコア", "スコア", "残り時間", "クリア時間",
-        "残りHP", "残りSP", "ステージに挑む", "やっぱりやめる", "セーブする", "やっぱりやめる",
-        "オートセーブＯＮ", "オートセーブＯＦＦ", "保存先が不明です！一度は「セーブ」して下さい！",
-        "タイトルへ戻る", "やっぱりやめる", "しゅうりょう", "つづける", "リトライ", "リトライ", "マップへ戻る",
-        "Vキーでジャンルの切り替え", "スペースキーでタイトルへ戻る", "スペースキーで終了",
-        "F3キーでランキングへ登録"};
+    const char* terms[28] = {"ワールド",
+                             "ステージ",
+                             "スコア",
+                             "ハイスコア",
+                             "トータルスコア",
+                             "スコア",
+                             "残り時間",
+                             "クリア時間",
+                             "残りHP",
+                             "残りSP",
+                             "ステージに挑む",
+                             "やっぱりやめる",
+                             "セーブする",
+                             "やっぱりやめる",
+                             "オートセーブＯＮ",
+                             "オートセーブＯＦＦ",
+                             "保存先が不明です！一度は「セーブ」して下さい！",
+                             "タイトルへ戻る",
+                             "やっぱりやめる",
+                             "しゅうりょう",
+                             "つづける",
+                             "リトライ",
+                             "リトライ",
+                             "マップへ戻る",
+                             "Vキーでジャンルの切り替え",
+                             "スペースキーでタイトルへ戻る",
+                             "スペースキーで終了",
+                             "F3キーでランキングへ登録"};
     b.U32(28);
     for (const char* t : terms) b.Str(Sjis(t));
     b.U32(17);
@@ -76,9 +97,9 @@ cBytes NewSystemFile() {
         uint32_t kind;
         int32_t number;
     };
-    const cKey keys[9] = {{"Direct3D", 0, 2},      {"WindowMode", 0, 0},    {"Bpp", 0, 0},
-                          {"VSync", 0, 2},         {"D3D_FontCache", 0, 0}, {"DD_FontCache", 0, 1},
-                          {"DD_VideoStretch", 0, 0}, {"ShowFps", 0, 1},     {"FreeStage", 1, 0}};
+    const cKey keys[9] = {{"Direct3D", 0, 2},        {"WindowMode", 0, 0},    {"Bpp", 0, 0},
+                          {"VSync", 0, 2},           {"D3D_FontCache", 0, 0}, {"DD_FontCache", 0, 1},
+                          {"DD_VideoStretch", 0, 0}, {"ShowFps", 0, 1},       {"FreeStage", 1, 0}};
     b.U32(9);
     for (const cKey& k : keys) b.U32(2).U32(k.kind).I32(k.number).U32(2).Str(k.key).Str("");
     return b;
@@ -224,7 +245,8 @@ TEST_F(SystemFileTest, MigrationsSetWhatOlderFilesLack) {
         return cGet([member](const cEdSystem& s) { return std::vector<long long>{s.*member}; });
     };
     auto all = [](auto cEdSystem::*member) {
-        return cGet([member](const cEdSystem& s) { return std::vector<long long>((s.*member).begin(), (s.*member).end()); });
+        return cGet(
+            [member](const cEdSystem& s) { return std::vector<long long>((s.*member).begin(), (s.*member).end()); });
     };
     struct cRule {
         const char* what;
@@ -243,8 +265,11 @@ TEST_F(SystemFileTest, MigrationsSetWhatOlderFilesLack) {
         {"replay keys", 184, one(&cEdSystem::m_ReplayKeys), {1}, seven},
         {"1UP on clear", 185, one(&cEdSystem::m_OneUpOnClear), {1}, seven},
         {"bitmap colours", 187, one(&cEdSystem::m_BitmapColours), {0}, seven},
-        {"key colour", 187, [](const cEdSystem& s) { return std::vector<long long>(s.m_KeyColour, s.m_KeyColour + 3); },
-         {0, 177, 0}, {7, 7, 7}},
+        {"key colour",
+         187,
+         [](const cEdSystem& s) { return std::vector<long long>(s.m_KeyColour, s.m_KeyColour + 3); },
+         {0, 177, 0},
+         {7, 7, 7}},
         {"story restore variables", 188, one(&cEdSystem::m_StoryRestoreVars), {1}, seven},
         {"free restore variables", 188, one(&cEdSystem::m_FreeRestoreVars), {1}, seven},
         {"endless lives", 191, all(&cEdSystem::m_EndlessLives), {0, 0, 0, 1}, {7, 7, 7, 7}},
@@ -252,13 +277,15 @@ TEST_F(SystemFileTest, MigrationsSetWhatOlderFilesLack) {
         {"lives on map", 191, one(&cEdSystem::m_LivesOnMap), {0}, seven},
         {"test restore variables", 192, one(&cEdSystem::m_TestRestoreVars), {1}, seven},
         {"music loop", 202, all(&cEdSystem::m_MusicLoop), {1, 1, 1, 1}, {0, 0, 0, 0}},
-        {"status show number", 204,
+        {"status show number",
+         204,
          [](const cEdSystem& s) {
              std::vector<long long> v;
              for (const cEdStatusItem& item : s.m_StatusItems) v.push_back(item.m_ShowNumber);
              return v;
          },
-         {1, 1, 1, 1, 1}, {7, 7, 7, 7, 7}},
+         {1, 1, 1, 1, 1},
+         {7, 7, 7, 7, 7}},
         {"font", 205, one(&cEdSystem::m_Font), {60}, seven},
         {"compat auto-scroll", 214, one(&cEdSystem::m_CompatAutoScroll), {1}, seven},
         {"story retry", 224, one(&cEdSystem::m_StoryRetry), {0}, seven},

@@ -17,7 +17,7 @@ TEST(GridGeometryTest, PitchIsTheSmallestPowerOfTwoNotBelowTheWidth) {
 TEST(GridGeometryTest, RelayoutKeepsTheOverlapAndFillsTheRest) {
     grid::cGeometry from = grid::cGeometry::For(3, 2);  // pitch 4
     std::vector<int> cells = {1, 2, 3, -1, 4, 5, 6, -1};
-    grid::cGeometry to = grid::cGeometry::For(5, 3);    // pitch 8
+    grid::cGeometry to = grid::cGeometry::For(5, 3);  // pitch 8
     grid::Relayout(cells, from, to, 0);
     EXPECT_EQ(cells, (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     grid::Relayout(cells, to, grid::cGeometry::For(2, 1), 0);

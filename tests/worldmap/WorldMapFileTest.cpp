@@ -45,7 +45,8 @@ cBytes MapHead(int version, int32_t width, int32_t height, int32_t pitch, int32_
     b.I32(version).U32(8).I32(width).I32(height).I32(pitch).I32(shift).I32(startX).I32(startY).I32(16).I32(0);
     b.U32(2).Str(Sjis("ワールド")).Str("");
     b.U32(10);
-    for (int i = 0; i < 10; ++i) b.U32(3).I32(0).I32(i < 5 ? 1 : 0).I32(i).U32(2).Str("").Str(Sjis(i < 5 ? "通行不可" : "通行可"));
+    for (int i = 0; i < 10; ++i)
+        b.U32(3).I32(0).I32(i < 5 ? 1 : 0).I32(i).U32(2).Str("").Str(Sjis(i < 5 ? "通行不可" : "通行可"));
     b.U32(static_cast<uint32_t>(cells.size()));
     for (int32_t c : cells) b.I32(c);
     return b;
@@ -72,7 +73,8 @@ TEST_F(WorldMapFileTest, MapsRoundTripByteForByte) {
     cells[(3 << 5) + 19] = 7;
     cBytes file = MapHead(576, 20, 15, 32, 5, cells, 19, 14);
     file.U32(2);
-    AppendEvent(file, 576, 19, 14, "e1", {cPage{0, 2, 5, -10, "w", "data\\stg4\\a.stg4_576"}, cPage{2, 1, 0, 0, "", ""}});
+    AppendEvent(file, 576, 19, 14, "e1",
+                {cPage{0, 2, 5, -10, "w", "data\\stg4\\a.stg4_576"}, cPage{2, 1, 0, 0, "", ""}});
     AppendEvent(file, 576, 0, 0, "", {});
     file.U32(0);
     WriteFile("in.dat", file.Get());
