@@ -3,6 +3,7 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "database/Database.h"
 #include "settings/VarNames.h"
 
 class cProject {
@@ -13,6 +14,7 @@ public:
     void Reset();
 
     cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
+    cEdDatabase m_Database;   // the ten database lists (data\database)
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

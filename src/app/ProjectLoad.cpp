@@ -17,6 +17,7 @@ void LoadVarNames(const cLoadOptions& options) {
 
 int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
+    g_Project.m_Database.Load(options);
     if (options.writeBack) CopyDefaultStage();
     g_Project.m_bStageOpen = false;
     g_Project.m_StagePath.clear();

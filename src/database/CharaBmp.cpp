@@ -1,0 +1,19 @@
+#include "database/CharaBmp.h"
+
+#include "persist/DataVersion.h"
+
+void cEdCharaBmp::RegisterFields(int version) {
+    ClearFields();
+    AddString(&m_Name, "name");
+    if (version >= 152) AddDwords(&m_NameFromFile, 1, "nameFromFile");
+    AddString(&m_Path, "path");
+    if (version >= 172) {
+        AddDwords(&m_Giant, 1, "giant");
+        AddDwords(&m_GiantScale, 1, "giantScale");
+    }
+}
+
+void cEdCharaBmp::Load(cReader& in) {
+    cRecord::Load(in);
+    if (LoadVersion() < 153) m_NameFromFile = 0;  // older files used the flag differently
+}
