@@ -237,3 +237,16 @@ TEST_F(RecordTest, MissingFilesAndFailedWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordTest, FileEndingInAnEmptyStringLoads) {
+    cSample s;
+    s.note.clear();
+    ASSERT_EQ(s.SaveFile("s.dat"), 1);
+    cSample t;
+    EXPECT_EQ(t.LoadFile("s.dat"), 1);
+    EXPECT_EQ(t.note, "");
+}
+
+}  // namespace
