@@ -18,7 +18,10 @@ public:
 };
 
 // Sheets a sample preview can be drawn from.
-enum eSampleSheet : uint8_t { kSheetBlock, kSheetChara, kSheetItem, kSheetShot, kSheetCharaBmp };
+enum eSampleSheet : uint8_t { kSheetBlock, kSheetChara, kSheetItem, kSheetShot, kSheetCharaBmp, kSampleSheetCount };
+
+// "ブロック", "キャラ", "アイテム", "ショット", "専用bmp" (Shift-JIS).
+const std::string& SampleSheetName(int sheet);
 
 class cEdAnime : public cRecordOf<cEdAnime> {
 public:

@@ -20,3 +20,11 @@ public:
     void RegisterFields(int version) override;
     void Load(cReader& in) override;
 };
+
+// The scale combo shows kGiantScaleMin..kGiantScaleMax (position p is scale
+// p + 2) as area factors: "×4" for scale 2. Shift-JIS.
+std::string GiantScaleLabel(uint32_t scale);
+
+// Width in dots of the vertical strips mirrored for the other facing: one cell,
+// 32 x scale for a giant. A scale outside its range (damaged file) is held to it.
+int MirrorStripWidth(const cEdCharaBmp& bmp);

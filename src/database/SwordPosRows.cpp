@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "database/EnumNames.h"
 #include "text/Sjis.h"
 
 const std::string& SwordDirectionName(int32_t direction) {
-    static const std::string names[kSwordDirectionCount] = {text::Sjis("前"), text::Sjis("後"), text::Sjis("上"),
-                                                            text::Sjis("下")};
-    static const std::string unknown;
-    return direction >= 0 && direction < kSwordDirectionCount ? names[direction] : unknown;
+    static const cEnumNames names{"前", "後", "上", "下"};
+    return names(direction);
 }
 
 std::string SwordPosRow(const cEdSwordPos& pos) {

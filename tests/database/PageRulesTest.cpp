@@ -148,6 +148,26 @@ TEST(SwordTypeTest, PositionRowsNameDirectionOffsetSizeAndTime) {
     EXPECT_EQ(SwordPosRow(pos), Sjis("(-8,4) 横32 縦16 時間3"));
 }
 
+TEST(ComboTextsTest, EnumValuesHaveTheirNamesAndUnknownValuesNone) {
+    EXPECT_EQ(SampleSheetName(kSheetCharaBmp), Sjis("専用bmp"));
+    EXPECT_EQ(SampleSheetName(kSampleSheetCount), "");
+    EXPECT_EQ(AnimeStateName(kStateFlyMove), Sjis("飛行移動"));
+    EXPECT_EQ(GiantScaleLabel(kGiantScaleMin), Sjis("×4"));
+    EXPECT_EQ(GiantScaleLabel(kGiantScaleMax), Sjis("×100"));
+}
+
+TEST(CharaBmpTest, GiantBitmapsAreMirroredInStripsOfTheirCellWidth) {
+    cEdCharaBmp bmp;
+    bmp.m_GiantScale = 3;
+    EXPECT_EQ(MirrorStripWidth(bmp), 32);
+    bmp.m_Giant = 1;
+    EXPECT_EQ(MirrorStripWidth(bmp), 96);
+    bmp.m_GiantScale = 0;  // damaged
+    EXPECT_EQ(MirrorStripWidth(bmp), 64);
+    bmp.m_GiantScale = 4000000000u;
+    EXPECT_EQ(MirrorStripWidth(bmp), 320);
+}
+
 TEST(FrameRowsTest, RowsShowCellAndTime) {
     cEdAnimeFrame frame;
     frame.m_Cell = 2;
