@@ -7,8 +7,8 @@ std::vector<cAnimeStep> PreviewSequence(const std::vector<cEdAnimeFrame>& frames
     std::vector<cAnimeStep> steps;
     for (const cEdAnimeFrame& frame : frames) {
         // Times outside the edit's range come only from damaged files; keep them finite.
-        int64_t ticks = std::clamp<int64_t>(int64_t{frame.m_Time} * kTicksPerTenth, 0,
-                                            std::numeric_limits<int32_t>::max());
+        int64_t ticks =
+            std::clamp<int64_t>(int64_t{frame.m_Time} * kTicksPerTenth, 0, std::numeric_limits<int32_t>::max());
         steps.push_back({frame.m_Cell, static_cast<int32_t>(ticks)});
     }
     steps.push_back(cAnimeStep{});

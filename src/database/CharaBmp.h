@@ -12,9 +12,9 @@ inline constexpr uint32_t kGiantScaleMax = 10;
 class cEdCharaBmp : public cRecordOf<cEdCharaBmp> {
 public:
     std::string m_Name;
-    uint32_t m_NameFromFile = 0;  // 0/1: the name follows the bitmap's file name
-    std::string m_Path;           // relative to the project folder
-    uint32_t m_Giant = 0;         // 0/1: cells larger than 32x32
+    uint32_t m_NameFromFile = 0;             // 0/1: the name follows the bitmap's file name
+    std::string m_Path;                      // relative to the project folder
+    uint32_t m_Giant = 0;                    // 0/1: cells larger than 32x32
     uint32_t m_GiantScale = kGiantScaleMin;  // cell side in units of 32 dots
 
     void RegisterFields(int version) override;

@@ -20,7 +20,7 @@ void cEdDatabase::Load(const cLoadOptions& options) {
     ForEachList([&](auto& v) {
         using T = typename std::decay_t<decltype(v)>::value_type;
         LoadWithFallback(
-            DatabasePath(static_cast<eDbList>(kListOf<T>)),
+            DatabasePath(ListOf<T>()),
             [&](const std::string& path) { return LoadVectorFile(v, path) != 0; }, [&] { v = BuiltInList<T>(); },
             [&](const std::string& path) { return SaveVectorFile(v, path) != 0; }, options);
     });
@@ -31,7 +31,7 @@ int cEdDatabase::Save() {
     int ok = 1;
     ForEachList([&](auto& v) {
         using T = typename std::decay_t<decltype(v)>::value_type;
-        const std::string path = DatabasePath(static_cast<eDbList>(kListOf<T>));
+        const std::string path = DatabasePath(ListOf<T>());
         if (!SaveVectorFile(v, path)) {
             ReportLog("Save failed: %s", path.c_str());
             ok = 0;

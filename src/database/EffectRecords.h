@@ -22,7 +22,7 @@ public:
     std::string m_Path;           // sheet bitmap, relative path
     int32_t m_CellWidth = 32;
     int32_t m_CellHeight = 32;
-    uint32_t m_AllowGiant = 0;    // 0/1: may be enlarged with a giant character
+    uint32_t m_AllowGiant = 0;  // 0/1: may be enlarged with a giant character
     std::vector<cEdEffectFrame> m_Frames;
 
     void RegisterFields(int version) override;

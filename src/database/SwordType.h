@@ -14,14 +14,14 @@ class cEdSwordPos : public cRecordOf<cEdSwordPos> {
 public:
     int32_t m_OffsetX = 0;  // from the character, dots
     int32_t m_OffsetY = 0;
-    int32_t m_FlipX = 1;    // 0/1: negate the offset when facing right
+    int32_t m_FlipX = 1;  // 0/1: negate the offset when facing right
     int32_t m_FlipY = 0;
     int32_t m_Direction = kSwordFront;  // attack direction
-    int32_t m_SourceX = 0;  // where in the bitmap the picture starts
+    int32_t m_SourceX = 0;              // where in the bitmap the picture starts
     int32_t m_SourceY = 0;
     int32_t m_Width = 0;
     int32_t m_Height = 0;
-    int32_t m_Time = 0;     // tenths of a second
+    int32_t m_Time = 0;  // tenths of a second
 
     void RegisterFields(int version) override;
 };

@@ -17,19 +17,21 @@ struct cFrame {
     int32_t cell, time, run;
 };
 
-inline cBytes Anime(int version, const std::string& name, std::vector<cFrame> frames = {{0, 1, 0}},
-                    uint16_t number = 0, uint8_t sheet = 1, uint16_t start = 0) {
+inline cBytes Anime(int version, const std::string& name, std::vector<cFrame> frames = {{0, 1, 0}}, uint16_t number = 0,
+                    uint8_t sheet = 1, uint16_t start = 0) {
     cBytes b;
-    if (version >= 55) b.U32(3).U16(number).U8(sheet).U16(start);
-    else b.U32(0);
+    if (version >= 55)
+        b.U32(3).U16(number).U8(sheet).U16(start);
+    else
+        b.U32(0);
     b.U32(1).Str(name).U32(static_cast<uint32_t>(frames.size()));
     for (const cFrame& f : frames) b.Append(AnimeFrame(f.cell, f.time, f.run));
     return b;
 }
 
 // `states` are complete anime streams.
-inline cBytes AnimeSet(int version, const std::string& name, const std::vector<cBytes>& states,
-                       int32_t invincible = 4, int32_t guard = 8, int32_t flying = 0) {
+inline cBytes AnimeSet(int version, const std::string& name, const std::vector<cBytes>& states, int32_t invincible = 4,
+                       int32_t guard = 8, int32_t flying = 0) {
     cBytes b;
     b.U32(version >= 119 ? 3 : 2).I32(invincible).I32(guard);
     if (version >= 119) b.I32(flying);

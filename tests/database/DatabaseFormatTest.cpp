@@ -26,9 +26,9 @@ struct cFormatCase {
 };
 
 std::vector<cFormatCase> FormatCases() {
-    const std::vector<cBytes> states = {
-        Anime(576, Sjis("立ち"), {{3, 4, 0}}, 11, 2, 5), Anime(576, Sjis("立ち移動"), {{6, 7, 0}, {8, 9, 0}}),
-        Anime(576, Sjis("飛行")), Anime(576, Sjis("飛行移動"))};
+    const std::vector<cBytes> states = {Anime(576, Sjis("立ち"), {{3, 4, 0}}, 11, 2, 5),
+                                        Anime(576, Sjis("立ち移動"), {{6, 7, 0}, {8, 9, 0}}), Anime(576, Sjis("飛行")),
+                                        Anime(576, Sjis("飛行移動"))};
     return {
         {"AnimeSet.dat", ListFile(576, {AnimeSet(576, Sjis("剣士"), states, 21, 22, 23)}),
          [](cEdDatabase& db) {
@@ -77,8 +77,8 @@ std::vector<cFormatCase> FormatCases() {
              EXPECT_EQ(sword.m_RightBitmap, "bmp\\sword\\r.bmp");
              ASSERT_EQ(sword.m_Positions.size(), 2u);
              const cEdSwordPos& p = sword.m_Positions[0];
-             EXPECT_EQ(std::vector<int32_t>({p.m_OffsetX, p.m_OffsetY, p.m_FlipX, p.m_FlipY, p.m_Direction,
-                                             p.m_SourceX, p.m_SourceY, p.m_Width, p.m_Height, p.m_Time}),
+             EXPECT_EQ(std::vector<int32_t>({p.m_OffsetX, p.m_OffsetY, p.m_FlipX, p.m_FlipY, p.m_Direction, p.m_SourceX,
+                                             p.m_SourceY, p.m_Width, p.m_Height, p.m_Time}),
                        std::vector<int32_t>({-8, 4, 0, 1, 2, 30, 40, 32, 16, 3}));
          }},
         {"Effect.dat",
@@ -96,8 +96,7 @@ std::vector<cFormatCase> FormatCases() {
              EXPECT_EQ(effect.m_Frames[0].m_Cell, 7);
              EXPECT_EQ(effect.m_Frames[0].m_Time, 2);
          }},
-        {"CharaEffect.dat",
-         ListFile(576, {KindEffect("", 0), KindEffect(Sjis("レンズ"), 12, {10, 100, 5, -16, 16})}),
+        {"CharaEffect.dat", ListFile(576, {KindEffect("", 0), KindEffect(Sjis("レンズ"), 12, {10, 100, 5, -16, 16})}),
          [](cEdDatabase& db) {
              const cEdCharaEffect& effect = db.m_CharaEffects.at(1);
              EXPECT_EQ(effect.m_Name, Sjis("レンズ"));

@@ -17,9 +17,8 @@ namespace {
 using namespace dbbytes;
 using text::Sjis;
 
-const char* const kListFiles[] = {"AnimeSet.dat",    "Anime.dat",     "Bmp_CharaExc.dat", "SwordType.dat",
-                                  "Effect.dat",      "CharaEffect.dat", "ScrEffect.dat",  "Picture.dat",
-                                  "Sound.dat",       "Bgm.dat"};
+const char* const kListFiles[] = {"AnimeSet.dat",    "Anime.dat",     "Bmp_CharaExc.dat", "SwordType.dat", "Effect.dat",
+                                  "CharaEffect.dat", "ScrEffect.dat", "Picture.dat",      "Sound.dat",     "Bgm.dat"};
 
 class DatabaseLoadTest : public cTestProject {
 protected:

@@ -43,18 +43,17 @@ TEST_F(DatabaseMigrationTest, AnimeSetBelow119GetsFourStatesWithTheFlyingNames) 
     EXPECT_EQ(set.m_FlyingShift, 0);
     EXPECT_EQ(set.m_GuardShift, 7);
 
-    const cBytes expected = ListFile(
-        576, {AnimeSet(576, "old",
-                       {Anime(576, "stand", {{4, 2, 0}}), Anime(576, "walk"), Anime(576, Sjis("飛行")),
-                        Anime(576, Sjis("飛行移動"))},
-                       6, 7, 0)});
+    const cBytes expected = ListFile(576, {AnimeSet(576, "old",
+                                                    {Anime(576, "stand", {{4, 2, 0}}), Anime(576, "walk"),
+                                                     Anime(576, Sjis("飛行")), Anime(576, Sjis("飛行移動"))},
+                                                    6, 7, 0)});
     EXPECT_EQ(Resaved(sets), expected.Get());
 }
 
 TEST_F(DatabaseMigrationTest, AnimeSetBelow128KeepsItsStatesButRenamesTheFlyingOnes) {
     auto sets = Load<cEdAnimeSet>(ListFile(
-        127, {AnimeSet(127, "", {Anime(127, "a"), Anime(127, "b"), Anime(127, "c", {{9, 9, 0}}), Anime(127, "d")},
-                       4, 8, 3)}));
+        127, {AnimeSet(127, "", {Anime(127, "a"), Anime(127, "b"), Anime(127, "c", {{9, 9, 0}}), Anime(127, "d")}, 4, 8,
+                       3)}));
     const cEdAnimeSet& set = sets.at(0);
     ASSERT_EQ(set.m_States.size(), 4u);
     EXPECT_EQ(set.m_States[1].m_Name, "b");
@@ -90,8 +89,16 @@ TEST_F(DatabaseMigrationTest, AnimeBefore55HasNoSampleFields) {
 }
 
 TEST_F(DatabaseMigrationTest, SwordPositionsBefore138GetTheFlipDefaults) {
-    cPos stored{.offsetX = 5, .offsetY = -3, .flipX = 0, .flipY = 1, .direction = 3, .sourceX = 1, .sourceY = 2,
-                .width = 9, .height = 8, .time = 7};
+    cPos stored{.offsetX = 5,
+                .offsetY = -3,
+                .flipX = 0,
+                .flipY = 1,
+                .direction = 3,
+                .sourceX = 1,
+                .sourceY = 2,
+                .width = 9,
+                .height = 8,
+                .time = 7};
     auto swords = Load<cEdSwordType>(ListFile(137, {SwordType(137, "s", "l", "r", {stored, stored})}));
     for (const cEdSwordPos& pos : swords.at(0).m_Positions) {
         EXPECT_EQ(pos.m_FlipX, 1);
@@ -165,7 +172,7 @@ TEST_F(DatabaseMigrationTest, EffectCoarsenessSlotsGetDefaultsUpTo510) {
 TEST_F(DatabaseMigrationTest, DamagedListFilesLeaveTheListUnchanged) {
     const std::vector<char> good = ListFile(576, {AnimeSet(576, "", {Anime(576, "a")})}).Get();
     const std::vector<std::vector<char>> damaged = {
-        std::vector<char>(good.begin(), good.end() - 2),            // cut inside the last frame
+        std::vector<char>(good.begin(), good.end() - 2),  // cut inside the last frame
         cBytes().I32(576).U32(1).U32(3).I32(4).I32(8).I32(0).U32(1).Str("").U32(0x40000000).Get(),  // huge state count
     };
     for (const auto& bytes : damaged) {

@@ -68,9 +68,8 @@ TEST(EntryListTest, CountIsResizedWithinItsRangeOnly) {
         std::size_t size;  // of the sound vector afterwards (starts at 6: five shown)
     };
     const cCase cases[] = {
-        {"grow", 8, 2, 2, 9},         {"cut keeps the selection", 3, 2, 2, 4},
-        {"cut past it", 2, 4, 0, 3},  {"one", 1, 0, 0, 2},
-        {"zero refused", 0, 2, std::nullopt, 6}, {"1000 refused", 1000, 2, std::nullopt, 6},
+        {"grow", 8, 2, 2, 9},     {"cut keeps the selection", 3, 2, 2, 4}, {"cut past it", 2, 4, 0, 3},
+        {"one", 1, 0, 0, 2},      {"zero refused", 0, 2, std::nullopt, 6}, {"1000 refused", 1000, 2, std::nullopt, 6},
         {"999", 999, 2, 2, 1000},
     };
     for (const cCase& c : cases) {
@@ -102,9 +101,9 @@ TEST(NameFromFileTest, NameIsTheFileNameWithoutFolderAndExtension) {
         {"bmp\\noext", "old"},
         {"bmp\\dotted.dir\\noext", "old"},
         {"", "old"},
-        {Sjis("bmp\\ソード.bmp"), Sjis("ソード")},                          // a trail byte 0x5C is not a folder
-        {Sjis("wave\\あいうえおかきく.wav"), Sjis("あいうえおか")},       // held at 12 bytes
-        {Sjis("wave\\abcdefghijkあ.wav"), "abcdefghijk"},                  // without splitting a character
+        {Sjis("bmp\\ソード.bmp"), Sjis("ソード")},                   // a trail byte 0x5C is not a folder
+        {Sjis("wave\\あいうえおかきく.wav"), Sjis("あいうえおか")},  // held at 12 bytes
+        {Sjis("wave\\abcdefghijkあ.wav"), "abcdefghijk"},            // without splitting a character
     };
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.path);
