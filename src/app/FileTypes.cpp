@@ -5,6 +5,7 @@
 #include "database/Database.h"
 #include "persist/Path.h"
 #include "text/Ascii.h"
+#include "settings/EditConfig.h"
 #include "settings/VarNames.h"
 
 namespace {
@@ -41,6 +42,7 @@ bool Matches(std::string_view pattern, std::string_view name) {
 const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
         {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+        {"editconfig", "EditConfig.dat", Make<cRecordDocument<cEdEditConfig>>()},
         DatabaseFile<cEdAnimeSet>("animeset"),
         DatabaseFile<cEdAnime>("anime"),
         DatabaseFile<cEdCharaBmp>("charabmp"),

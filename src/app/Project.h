@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/Database.h"
+#include "settings/EditConfig.h"
 #include "settings/VarNames.h"
 
 class cProject {
@@ -13,8 +14,9 @@ public:
     // Back to the built-in content of a project that has no files.
     void Reset();
 
-    cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
-    cEdDatabase m_Database;   // the ten database lists (data\database)
+    cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
+    cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
+    cEdDatabase m_Database;      // the ten database lists (data\database)
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

@@ -96,7 +96,7 @@ void cRecord::Load(cReader& in) {
             return;
         }
         std::string& s = *list->strings[i].str;
-        if (length == 1) {  // an empty string: nothing follows its length
+        if (length == 1) {  // an empty string has no bytes, not even its NUL
             s.clear();
             continue;
         }
