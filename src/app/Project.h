@@ -3,6 +3,7 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "database/Database.h"
 #include "settings/EditConfig.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
@@ -17,6 +18,7 @@ public:
 
     cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
+    cEdDatabase m_Database;      // the ten database lists (data\database)
     cEdSystem m_System;          // data\System.dat
     cEdWorldMap m_WorldMap;      // data\WorldMap.dat
 

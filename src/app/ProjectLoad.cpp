@@ -38,6 +38,7 @@ void LoadEditConfig() {
 
 int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
+    g_Project.m_Database.Load(options);
     LoadSystem(options);
     LoadWorldMap(options);
     if (options.writeBack) CopyDefaultStage();

@@ -1,5 +1,6 @@
 #include "settings/System.h"
 
+#include "app/Project.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
@@ -122,9 +123,11 @@ void cEdSystem::Load(cReader& in) {
     m_DiscardedWord = 0;
     if (version < kDataVersion) Migrate(version);
     FillToFullSize();
+    ValidateMusic(g_Project.m_Database.m_Bgms.size());
 }
 
 void cEdSystem::Save(cWriter& out) {
+    ValidateMusic(g_Project.m_Database.m_Bgms.size());
     cRecord::Save(out);
     SavePlainVector(m_Stock, out);
     SavePlainVector(m_StockReset, out);

@@ -74,13 +74,14 @@ public:
 
     void RegisterFields(int version) override;
     // Reads the children present in the file's version, migrates older files
-    // and brings every child to its full size.
+    // and brings every child to its full size. Loading and saving validate
+    // the menu music against the project's Bgm list.
     void Load(cReader& in) override;
     void Save(cWriter& out) override;
     void DumpChildren(cJsonWriter& out) override;
 
     // Menu music that names no entry of a Bgm list of `bgmCount` entries
-    // becomes 0 (none). Run after loading and before every save.
+    // becomes 0 (none).
     void ValidateMusic(std::size_t bgmCount);
 
 private:

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/Log.h"
+#include "app/Project.h"
 #include "persist/DataVersion.h"
 #include "settings/System.h"
 #include "settings/SystemTables.h"
@@ -207,6 +208,11 @@ std::vector<std::string> Keys(const cEdSystem& s) {
 
 class SystemFileTest : public cTestProject {
 protected:
+    void SetUp() override {
+        cTestProject::SetUp();
+        g_Project.m_Database.m_Bgms.resize(8);  // every menu music of the fixtures names a piece
+    }
+
     // Loads a file of `version` into settings that held `before` in every
     // field, so a field the file lacks shows whether a migration set it.
     cEdSystem LoadOver(int version, uint32_t marker = 7) {
@@ -438,10 +444,19 @@ TEST_F(SystemFileTest, DamagedFilesLeaveTheSettingsUnchanged) {
 }
 
 TEST_F(SystemFileTest, MenuMusicOutsideTheBgmListBecomesNone) {
+    g_Project.m_Database.m_Bgms.resize(3);
     cEdSystem s;
     s.m_MenuMusic = {5, 2, -1, 3};
-    s.ValidateMusic(3);
+    ASSERT_EQ(s.SaveFile("System.dat"), 1);
     EXPECT_EQ(s.m_MenuMusic, (std::vector<int32_t>{0, 2, 0, 0}));
+
+    g_Project.m_Database.m_Bgms.resize(8);
+    s.m_MenuMusic = {5, 2, 7, 1};
+    ASSERT_EQ(s.SaveFile("System.dat"), 1);
+    g_Project.m_Database.m_Bgms.resize(3);
+    cEdSystem loaded;
+    ASSERT_EQ(loaded.LoadFile("System.dat"), 1);
+    EXPECT_EQ(loaded.m_MenuMusic, (std::vector<int32_t>{0, 2, 0, 1}));
 }
 
 }  // namespace

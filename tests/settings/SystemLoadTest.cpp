@@ -4,6 +4,7 @@
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
 #include "persist/ProjectFiles.h"
+#include "persist/RecordVector.h"
 #include "support/RunTool.h"
 #include "support/TestProject.h"
 
@@ -41,12 +42,24 @@ TEST_F(SystemLoadTest, TheDefaultCopyIsReadAndWrittenToData) {
 
 TEST_F(SystemLoadTest, AReadableDataCopyIsNotRewritten) {
     cEdSystem s;
-    s.m_MenuMusic = {2, 1};  // short: filled in memory, so a rewrite would show
+    s.m_MenuMusic = {1, 1};  // short: filled in memory, so a rewrite would show
     ASSERT_EQ(s.SaveFile("data\\System.dat"), 1);
     std::vector<char> bytes = ReadFile("data/System.dat");
     ASSERT_EQ(LoadProject(), 1);
-    EXPECT_EQ(g_Project.m_System.m_MenuMusic, (std::vector<int32_t>{2, 1, 0, 0}));
+    EXPECT_EQ(g_Project.m_System.m_MenuMusic, (std::vector<int32_t>{1, 1, 0, 0}));
     EXPECT_EQ(ReadFile("data/System.dat"), bytes);
+}
+
+TEST_F(SystemLoadTest, MenuMusicIsCheckedAgainstTheLoadedBgmList) {
+    std::vector<cEdBgm> bgms(3);
+    ASSERT_EQ(SaveVectorFile(bgms, "data\\database\\Bgm.dat"), 1);
+    cEdSystem s;
+    g_Project.m_Database.m_Bgms.resize(8);
+    s.m_MenuMusic = {5, 2, 3, 0};
+    ASSERT_EQ(s.SaveFile("data\\System.dat"), 1);
+    g_Project.Reset();
+    ASSERT_EQ(LoadProject(), 1);
+    EXPECT_EQ(g_Project.m_System.m_MenuMusic, (std::vector<int32_t>{0, 2, 0, 0}));
 }
 
 TEST_F(SystemLoadTest, ToolResavesAndDumpsTheFile) {
