@@ -120,7 +120,6 @@ void cEdSystem::Load(cReader& in) {
     LoadVector(m_OptionMenu, in);
     LoadVector(m_IniEntries, in);
     if (!in.Ok()) return;
-    m_DiscardedWord = 0;
     if (version < kDataVersion) Migrate(version);
     FillToFullSize();
     ValidateMusic(g_Project.m_Database.m_Bgms.size());
