@@ -12,7 +12,7 @@ class CommandMigrationTest : public cTestProject {
 protected:
     void SetUp() override {
         cTestProject::SetUp();
-        g_Project.m_DatabaseSizes.m_Count.fill(1000);  // no reference is dangling here
+        SetAllDatabaseCounts(1000);  // no reference is dangling here
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(CommandMigrationTest, ParameterLayoutsOfOlderFiles) {
 }
 
 TEST_F(CommandMigrationTest, BgmOfVersion150InASmallDatabase) {
-    g_Project.m_DatabaseSizes.m_Count.fill(2);
+    SetAllDatabaseCounts(2);
     cEdCommand c;
     ASSERT_TRUE(LoadFromBytes(c, 150, PlainCommandBytes(0, kCmdPlayBgm, {3})));
     EXPECT_EQ(c.m_Params, (std::vector<int32_t>{1, 1}));

@@ -12,7 +12,7 @@ class CommandNormaliseTest : public cTestProject {
 protected:
     void SetUp() override {
         cTestProject::SetUp();
-        g_Project.m_DatabaseSizes.m_Count.fill(5);
+        SetAllDatabaseCounts(5);
     }
 };
 
@@ -80,8 +80,7 @@ TEST_F(CommandNormaliseTest, ParameterVectorFollowsTheKind) {
 }
 
 TEST_F(CommandNormaliseTest, SwordTimeComesFromItsSwordType) {
-    g_Project.m_DatabaseSizes.m_Count[kDbSwordType] = 2;
-    g_Project.m_DatabaseSizes.m_SwordTimes = {7, 12};
+    SetSwordTimes({7, 12});
     cEdCommand sword = Command(kCmdSword);
     sword.m_Shot = std::make_unique<cEdShot>();
     sword.m_Time = 1;
@@ -101,7 +100,7 @@ TEST_F(CommandNormaliseTest, NestedFlowsAreNormalised) {
     cEdCommand outer = Command(kCmdChangeFlows);
     outer.m_Flows.resize(1);
     outer.m_Flows[0].m_Commands.push_back(inner);
-    g_Project.m_DatabaseSizes.m_Count[kDbAnime] = 2;
+    SetDatabaseCount(eDbList::kAnime, 2);
     outer.Normalise();
     const cEdCommand& checked = outer.m_Flows[0].m_Commands[0];
     EXPECT_EQ(checked.m_Anime, 0);

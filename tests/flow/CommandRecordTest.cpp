@@ -24,7 +24,7 @@ TEST_F(CommandRecordTest, NewCommandHasNoOptionalRecords) {
 }
 
 TEST_F(CommandRecordTest, ChildrenFollowTheBaseStreamInOrder) {
-    g_Project.m_DatabaseSizes.m_Count.fill(10);
+    SetAllDatabaseCounts(10);
     cEdCommand c;
     c.m_Kind = kCmdStraightMove;
     c.m_Time = 25;

@@ -1,10 +1,12 @@
 #pragma once
-// Streams of single records for the flow tests: load from bytes of a given
-// data version, save to bytes at the current version.
+// Streams of single records for the flow tests (load from bytes of a given
+// data version, save to bytes at the current version), and database sizes.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/Project.h"
+#include "flow/ProjectRefs.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "support/Bytes.h"
@@ -37,4 +39,17 @@ T Reloaded(T& record) {
     T copy;
     EXPECT_TRUE(LoadFromBytes(copy, kDataVersion, bytes));
     return copy;
+}
+
+// Database lists of the given sizes in g_Project.
+inline void SetDatabaseCount(eDbList list, int count) {
+    g_Project.m_DatabaseSizes.m_Count[static_cast<std::size_t>(list)] = count;
+}
+
+inline void SetAllDatabaseCounts(int count) { g_Project.m_DatabaseSizes.m_Count.fill(count); }
+
+// Sword types whose swings last these times (1/10 s).
+inline void SetSwordTimes(const std::vector<int>& times) {
+    SetDatabaseCount(eDbList::kSwordType, static_cast<int>(times.size()));
+    g_Project.m_DatabaseSizes.m_SwordTimes = times;
 }
