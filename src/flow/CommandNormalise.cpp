@@ -15,10 +15,10 @@ struct cParamRef {
 };
 
 constexpr cParamRef kParamRefs[] = {
-    {kCmdChangeAnimeSet, eDbList::kAnimeSet, 0},  {kCmdRunAnime, eDbList::kAnime, 1},
-    {kCmdRunEffect, eDbList::kEffect, 1},         {kCmdRunCharaEffect, eDbList::kCharaEffect, 1},
+    {kCmdChangeAnimeSet, eDbList::kAnimeSet, 0},   {kCmdRunAnime, eDbList::kAnime, 1},
+    {kCmdRunEffect, eDbList::kEffect, 1},          {kCmdRunCharaEffect, eDbList::kCharaEffect, 1},
     {kCmdRunScreenEffect, eDbList::kScrEffect, 1}, {kCmdShowPicture, eDbList::kPicture, 1},
-    {kCmdPlaySound, eDbList::kSound, 1},          {kCmdPlayBgm, eDbList::kBgm, 1},
+    {kCmdPlaySound, eDbList::kSound, 1},           {kCmdPlayBgm, eDbList::kBgm, 1},
 };
 
 template <class T>
@@ -72,7 +72,8 @@ void cEdCommand::RepairPaletteRefs() {
             s.m_Record = 1;
         }
     }
-    if (kind == kCmdObtainItem && m_Params.size() >= 2 && (m_Params[0] == kPaletteCommon || m_Params[0] == kPaletteStage) &&
+    if (kind == kCmdObtainItem && m_Params.size() >= 2 &&
+        (m_Params[0] == kPaletteCommon || m_Params[0] == kPaletteStage) &&
         !InList(m_Params[1], PaletteCount(static_cast<ePaletteKind>(m_Params[0]), kPaletteItems))) {
         m_Params[1] = 1;
     }

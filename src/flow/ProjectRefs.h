@@ -6,7 +6,18 @@
 #include "app/PaletteSizes.h"
 
 // The database lists, in the order of the database files.
-enum class eDbList { kAnimeSet, kAnime, kCharaBmp, kSwordType, kEffect, kCharaEffect, kScrEffect, kPicture, kSound, kBgm };
+enum class eDbList {
+    kAnimeSet,
+    kAnime,
+    kCharaBmp,
+    kSwordType,
+    kEffect,
+    kCharaEffect,
+    kScrEffect,
+    kPicture,
+    kSound,
+    kBgm
+};
 
 int DatabaseCount(eDbList list);
 

@@ -42,10 +42,9 @@ TEST_F(CommandNormaliseTest, DatabaseReferencesInParameterZero) {
         int32_t stored, kept;
     };
     const cCase cases[] = {
-        {kCmdChangeAnimeSet, 5, 0}, {kCmdChangeAnimeSet, 4, 4}, {kCmdRunAnime, 5, 1},
-        {kCmdRunAnime, -1, 1},      {kCmdRunEffect, 7, 1},      {kCmdRunEffect, 0, 0},
-        {kCmdRunCharaEffect, 5, 1}, {kCmdRunScreenEffect, 5, 1}, {kCmdShowPicture, 5, 1},
-        {kCmdPlaySound, 5, 1},      {kCmdPlayBgm, 5, 1},        {kCmdPlayBgm, 4, 4},
+        {kCmdChangeAnimeSet, 5, 0}, {kCmdChangeAnimeSet, 4, 4}, {kCmdRunAnime, 5, 1},       {kCmdRunAnime, -1, 1},
+        {kCmdRunEffect, 7, 1},      {kCmdRunEffect, 0, 0},      {kCmdRunCharaEffect, 5, 1}, {kCmdRunScreenEffect, 5, 1},
+        {kCmdShowPicture, 5, 1},    {kCmdPlaySound, 5, 1},      {kCmdPlayBgm, 5, 1},        {kCmdPlayBgm, 4, 4},
         {kCmdGameWait, 500, 500},  // not a reference
     };
     for (const cCase& t : cases) {

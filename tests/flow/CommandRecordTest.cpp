@@ -150,11 +150,10 @@ TEST_F(CommandRecordTest, KindTablesOfBothHosts) {
         int params;
     };
     const cCase cases[] = {
-        {0, 0, kCmdNone, 0},           {0, 10, kCmdJump, 5},          {0, 16, kCmdFlowOp, 3},
-        {0, 19, kCmdMessage, 17},      {0, 22, kCmdStatusOp, 18},     {0, 36, kCmdRunCode, 0},
-        {0, 37, kCmdUnknown, 0},       {1, 0, kCmdNone, 0},           {1, 1, kCmdChangeFlows, 2},
-        {1, 2, kCmdStageClear, 5},     {1, 16, kCmdShowPicture, 14},  {1, 21, kCmdRunCode, 0},
-        {1, 22, kCmdUnknown, 0},       {2, 1, kCmdUnknown, 0},
+        {0, 0, kCmdNone, 0},        {0, 10, kCmdJump, 5},      {0, 16, kCmdFlowOp, 3},       {0, 19, kCmdMessage, 17},
+        {0, 22, kCmdStatusOp, 18},  {0, 36, kCmdRunCode, 0},   {0, 37, kCmdUnknown, 0},      {1, 0, kCmdNone, 0},
+        {1, 1, kCmdChangeFlows, 2}, {1, 2, kCmdStageClear, 5}, {1, 16, kCmdShowPicture, 14}, {1, 21, kCmdRunCode, 0},
+        {1, 22, kCmdUnknown, 0},    {2, 1, kCmdUnknown, 0},
     };
     for (const cCase& t : cases) {
         SCOPED_TRACE(testing::Message() << t.host << "/" << t.number);

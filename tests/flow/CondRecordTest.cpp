@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "flow/CondRecord.h"
-#include "flow/KeyCond.h"
 #include "flow/FlowTestSupport.h"
+#include "flow/KeyCond.h"
 #include "support/TestProject.h"
 
 namespace {
@@ -135,7 +135,8 @@ TEST_F(CondRecordTest, KeyConditionLayoutAndKeys) {
 
 TEST_F(CondRecordTest, KeyListsOfOtherLengthsKeepEveryStoredKey) {
     cEdKeyCond shortList;
-    ASSERT_TRUE(LoadFromBytes(shortList, 576, cBytes().U32(5).U8(0).U16(1).U16(1).U8(0).U8(0).U32(0).U32(2).U8(1).U8(2)));
+    ASSERT_TRUE(
+        LoadFromBytes(shortList, 576, cBytes().U32(5).U8(0).U16(1).U16(1).U8(0).U8(0).U32(0).U32(2).U8(1).U8(2)));
     ASSERT_EQ(shortList.m_Keys.size(), 19u);
     EXPECT_EQ(shortList.m_Keys[1], 2);
     EXPECT_EQ(shortList.m_Keys[2], 0);

@@ -49,14 +49,11 @@ TEST_F(FlowRecordsTest, TimingAndGroupMigrations) {
         int version, timing, group, wantTiming, wantGroup;
     };
     const cCase cases[] = {
-        {131, 12, 0, 15, 0},  // +1 at 11, then +2 at 5
-        {131, 10, 0, 12, 0},  // only the second insertion
-        {132, 11, 0, 13, 0},
-        {162, 4, 3, 4, 0},    // group cleared for timings other than 0
-        {162, 0, 3, 0, 3},
-        {163, 5, 3, 7, 3},    // group kept from 163 (a current file never has it)
-        {164, 5, 0, 5, 0},
-        {576, 12, 0, 12, 0},
+        {131, 12, 0, 15, 0},                     // +1 at 11, then +2 at 5
+        {131, 10, 0, 12, 0},                     // only the second insertion
+        {132, 11, 0, 13, 0}, {162, 4, 3, 4, 0},  // group cleared for timings other than 0
+        {162, 0, 3, 0, 3},   {163, 5, 3, 7, 3},  // group kept from 163 (a current file never has it)
+        {164, 5, 0, 5, 0},   {576, 12, 0, 12, 0},
     };
     for (const cCase& t : cases) {
         SCOPED_TRACE(testing::Message() << "version " << t.version << " timing " << t.timing);

@@ -67,7 +67,8 @@ TEST_F(MoveShotRecordTest, MovementRecordsOfEveryLayout) {
         const cEdMove defaults;
         if (version < 158) expected.m_MirrorRotation = defaults.m_MirrorRotation;
         if (version < 159) expected.m_DistanceUnit = defaults.m_DistanceUnit;
-        if (version < 162) expected.m_KeepFacing = defaults.m_KeepFacing, expected.m_NoMoveAnime = defaults.m_NoMoveAnime;
+        if (version < 162)
+            expected.m_KeepFacing = defaults.m_KeepFacing, expected.m_NoMoveAnime = defaults.m_NoMoveAnime;
         EXPECT_TRUE(loaded == expected);
         EXPECT_EQ(SavedBytes(loaded), MoveBytes(576, expected).Get());
     }
