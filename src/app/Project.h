@@ -3,6 +3,7 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "app/PaletteSizes.h"
 #include "database/Database.h"
 #include "settings/EditConfig.h"
 #include "settings/System.h"
@@ -19,6 +20,7 @@ public:
     cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
     cEdDatabase m_Database;      // the ten database lists (data\database)
+    cPaletteSizes m_PaletteSizes;
     cEdSystem m_System;          // data\System.dat
     cEdWorldMap m_WorldMap;      // data\WorldMap.dat
 
