@@ -3,6 +3,8 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
+#include "app/DatabaseSizes.h"
+#include "app/PaletteSizes.h"
 #include "settings/VarNames.h"
 
 class cProject {
@@ -13,6 +15,8 @@ public:
     void Reset();
 
     cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
+    cDatabaseSizes m_DatabaseSizes;
+    cPaletteSizes m_PaletteSizes;
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

@@ -1,0 +1,80 @@
+// Validation of commands against the database and the palettes. A number
+// outside its list (negative ones included: they can only come from damaged
+// files) is replaced by the kind's fallback; nothing is refused.
+#include "flow/CommandRecord.h"
+#include "flow/FlowRecords.h"
+#include "flow/ProjectRefs.h"
+
+namespace {
+
+// Element 0 of these kinds names a database record.
+struct cParamRef {
+    eCommandKind kind;
+    eDbList list;
+    int32_t fallback;
+};
+
+constexpr cParamRef kParamRefs[] = {
+    {kCmdChangeAnimeSet, kDbAnimeSet, 0},  {kCmdRunAnime, kDbAnime, 1},
+    {kCmdRunEffect, kDbEffect, 1},         {kCmdRunCharaEffect, kDbCharaEffect, 1},
+    {kCmdRunScreenEffect, kDbScrEffect, 1}, {kCmdShowPicture, kDbPicture, 1},
+    {kCmdPlaySound, kDbSound, 1},          {kCmdPlayBgm, kDbBgm, 1},
+};
+
+template <class T>
+void ClearIfDangling(T& number, eDbList list) {
+    if (!InList(number, DatabaseCount(list))) number = 0;
+}
+
+// The palette objects the three summons create.
+ePaletteObject SummonedObject(eCommandKind kind) {
+    if (kind == kCmdSummonBlock) return kPaletteBlocks;
+    return kind == kCmdSummonChara ? kPaletteCharas : kPaletteItems;
+}
+
+}  // namespace
+
+void cEdCommand::Normalise() {
+    ClearIfDangling(m_Anime, kDbAnime);
+    ClearIfDangling(m_Sound, kDbSound);
+    FitParams();
+
+    const eCommandKind kind = Kind();
+    for (const cParamRef& ref : kParamRefs) {
+        if (ref.kind == kind && !m_Params.empty() && !InList(m_Params[0], DatabaseCount(ref.list))) {
+            m_Params[0] = ref.fallback;
+        }
+    }
+    // A sword's time is always that of its sword type.
+    if (kind == kCmdSword && m_Shot) {
+        if (!InList(m_Shot->m_MoveType, DatabaseCount(kDbSwordType))) m_Shot->m_MoveType = 0;
+        if (auto time = SwordTypeTime(m_Shot->m_MoveType)) m_Time = static_cast<int16_t>(*time);
+    }
+    for (cEdFlow& flow : m_Flows) flow.Normalise();
+}
+
+void cEdCommand::RepairPaletteRefs() {
+    const eCommandKind kind = Kind();
+    if ((kind == kCmdShot || kind == kCmdSword) && m_Shot) {
+        cEdShot& s = *m_Shot;
+        if (s.m_ItemPalette == kItemPaletteCommon || s.m_ItemPalette == kItemPaletteStage) {
+            ePaletteKind palette = s.m_ItemPalette == kItemPaletteCommon ? kPaletteCommon : kPaletteStage;
+            if (!InList(s.m_Item, PaletteCount(palette, kPaletteItems))) {
+                s.m_ItemPalette = kItemPaletteNone;
+                s.m_Item = 0;
+            }
+        }
+    }
+    if ((kind == kCmdSummonBlock || kind == kCmdSummonChara || kind == kCmdSummonItem) && m_Shot) {
+        cEdShot& s = *m_Shot;
+        if ((s.m_Palette == kSummonCommon || s.m_Palette == kSummonStage) &&
+            !InList(s.m_Record, PaletteCount(static_cast<ePaletteKind>(s.m_Palette), SummonedObject(kind)))) {
+            s.m_Record = 1;
+        }
+    }
+    if (kind == kCmdObtainItem && m_Params.size() >= 2 && (m_Params[0] == kPaletteCommon || m_Params[0] == kPaletteStage) &&
+        !InList(m_Params[1], PaletteCount(static_cast<ePaletteKind>(m_Params[0]), kPaletteItems))) {
+        m_Params[1] = 1;
+    }
+    for (cEdFlow& flow : m_Flows) ::RepairPaletteRefs(flow.m_Commands);
+}
