@@ -1,6 +1,7 @@
 #include "flow/CommandParamsLayout.h"
 
 #include "flow/CommandParamsLayoutRows.h"
+#include "flow/CommandParamsSpeed.h"
 #include "flow/CommandRecord.h"
 #include "text/Sjis.h"
 
@@ -85,6 +86,12 @@ const std::vector<cFieldRow>& CommandLayout(eCommandKind kind) { return KindLayo
 
 void ApplyValueRules(cEdCommand& c) {
     if (cValueRule rule = KindLayout(c.Kind()).valueRule) rule(c);
+}
+
+std::optional<std::string> ConfirmCommand(cEdCommand& c) {
+    if (std::optional<std::string> refusal = CheckDistanceOverSpeed(c)) return refusal;
+    cConfirmRule rule = KindLayout(c.Kind()).confirmRule;
+    return rule ? rule(c) : std::nullopt;
 }
 
 const cFieldRow* FindRow(eCommandKind kind, cFieldId field) {

@@ -4,6 +4,7 @@
 // A dialog builds its controls from these rows and asks the rules module
 // (CommandParamsRules.h) for everything that depends on the current values.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ using cEnableRule = bool (*)(const cEdCommand&);
 // selection changes); run after every change a dialog makes.
 using cValueRule = void (*)(cEdCommand&);
 
+// What OK checks and settles: nothing when the command is accepted, else the
+// message (Shift-JIS) to show while the dialog stays open.
+using cConfirmRule = std::optional<std::string> (*)(cEdCommand&);
+
 struct cFieldRow {
     cFieldId field;
     eControl control = eControl::kNumber;
@@ -69,5 +74,9 @@ const cFieldRow* FindRow(eCommandKind kind, cFieldId field);
 
 // Applies the value rules of the command's kind (nothing for most kinds).
 void ApplyValueRules(cEdCommand& c);
+
+// Runs the checks of OK (the distance-over-speed rule, the code check) and
+// settles what OK sets (a message's parallel flag). Nothing when accepted.
+std::optional<std::string> ConfirmCommand(cEdCommand& c);
 
 }  // namespace cmd

@@ -2,6 +2,7 @@
 // and the item kind "フローの変更") and of the code statement.
 #include <algorithm>
 
+#include "code/CodeCheck.h"
 #include "flow/CommandParamsLayoutRows.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
@@ -57,6 +58,19 @@ constexpr cValueRule kMessageRule = [](cEdCommand& c) {
     int32_t displayTime = ParamValue(c, kMsgDisplayTime);
     if (displayTime == kUntilAdvanceKey) SetField(c, Param(kMsgPause), 1);
     if (displayTime == kUntilStageEnd) SetField(c, Param(kMsgPause), 0);
+};
+
+// A message that pauses the game never runs in parallel.
+constexpr cConfirmRule kMessageConfirm = [](cEdCommand& c) -> std::optional<std::string> {
+    c.m_Parallel = ParamValue(c, kMsgPause) ? 0 : 1;
+    return std::nullopt;
+};
+
+// The statement must pass the checker.
+constexpr cConfirmRule kCodeConfirm = [](cEdCommand& c) -> std::optional<std::string> {
+    cCodeResult result = CheckCode(c.m_Text);
+    if (result.m_bOk) return std::nullopt;
+    return result.m_Message;
 };
 
 // Set target: the character ID only while restricted to one.
@@ -192,6 +206,7 @@ void AddParamLayouts(cLayoutTable& t) {
         Number(Param(16), "更新間隔（1/60s）", 1, 9999, kMsgIntervalOn),
     };
     t[kCmdMessage].valueRule = kMessageRule;
+    t[kCmdMessage].confirmRule = kMessageConfirm;
 
     t[kCmdSetTarget].rows = {
         Choice(Param(0), "対象", TargetChoices()),
@@ -295,6 +310,7 @@ void AddParamLayouts(cLayoutTable& t) {
     };
 
     t[kCmdRunCode].rows = {Special(Cmd(kText), eControl::kCodeText, "")};
+    t[kCmdRunCode].confirmRule = kCodeConfirm;
 
     t[kCmdChangeFlows].rows = {
         Choice(Param(0), "操作", ChangeFlowsOperations()),

@@ -14,6 +14,7 @@ using cRows = std::vector<cFieldRow>;
 struct cKindLayout {
     cRows rows;
     cValueRule valueRule = nullptr;
+    cConfirmRule confirmRule = nullptr;
 };
 using cLayoutTable = std::array<cKindLayout, kCmdKindCount>;
 
