@@ -4,6 +4,7 @@
 
 #include "persist/Path.h"
 #include "text/Ascii.h"
+#include "settings/EditConfig.h"
 #include "settings/VarNames.h"
 
 namespace {
@@ -34,6 +35,7 @@ bool Matches(std::string_view pattern, std::string_view name) {
 const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
         {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+        {"editconfig", "EditConfig.dat", Make<cRecordDocument<cEdEditConfig>>()},
     };
     return types;
 }

@@ -5,6 +5,7 @@
 
 #include "app/DatabaseSizes.h"
 #include "app/PaletteSizes.h"
+#include "settings/EditConfig.h"
 #include "settings/VarNames.h"
 
 class cProject {
@@ -14,7 +15,8 @@ public:
     // Back to the built-in content of a project that has no files.
     void Reset();
 
-    cVarNameList m_VarNames;  // common variables, data\GValInfo.dat
+    cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
+    cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
     cDatabaseSizes m_DatabaseSizes;
     cPaletteSizes m_PaletteSizes;
 

@@ -1,7 +1,9 @@
 #include "app/ProjectLoad.h"
 
+#include "app/Log.h"
 #include "app/Project.h"
 #include "persist/RecordVector.h"
+#include "text/Sjis.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ void LoadVarNames(const cLoadOptions& options) {
 
 }  // namespace
 
+void LoadEditConfig() {
+    if (!g_Project.m_EditConfig.LoadFile(files::kEditConfig)) DebugLog(text::Sjis("EditConfig.Load 失敗"));
+}
+
 int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     if (options.writeBack) CopyDefaultStage();
@@ -23,4 +29,10 @@ int LoadProject(const cLoadOptions& options) {
     return 1;
 }
 
-void SaveAtExit() { SaveVectorFile(g_Project.m_VarNames, files::kVarNames); }
+void SaveAtExit(bool startupDone) {
+    if (startupDone) {
+        g_Project.m_EditConfig.m_LastStage = g_Project.m_StagePath;
+        g_Project.m_EditConfig.SaveFile(files::kEditConfig);
+    }
+    SaveVectorFile(g_Project.m_VarNames, files::kVarNames);
+}

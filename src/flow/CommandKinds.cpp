@@ -13,44 +13,44 @@ struct cKindRow {
 
 // Indexed by eCommandKind.
 constexpr std::array<cKindRow, kCmdKindCount> kKindRows = {{
-    {0, 0},    // none
-    {0, 207},  // wait
-    {0, 208},  // straight movement
-    {0, 259},  // ground turn-back movement
-    {0, 260},  // circular movement
-    {0, 261},  // charge movement
-    {0, 214},  // homing movement
-    {0, 262},  // off-screen-avoiding movement
-    {0, 273},  // disable movement
-    {1, 263},  // change direction
-    {5, 243},  // jump
-    {0, 209},  // shot
-    {0, 224},  // sword
-    {0, 258},  // summon block
-    {0, 256},  // summon character
-    {0, 257},  // summon item
-    {3, 225},  // flow operation
-    {5, 245},  // stage clear
-    {1, 244},  // game wait
+    {0, 0},     // none
+    {0, 207},   // wait
+    {0, 208},   // straight movement
+    {0, 259},   // ground turn-back movement
+    {0, 260},   // circular movement
+    {0, 261},   // charge movement
+    {0, 214},   // homing movement
+    {0, 262},   // off-screen-avoiding movement
+    {0, 273},   // disable movement
+    {1, 263},   // change direction
+    {5, 243},   // jump
+    {0, 209},   // shot
+    {0, 224},   // sword
+    {0, 258},   // summon block
+    {0, 256},   // summon character
+    {0, 257},   // summon item
+    {3, 225},   // flow operation
+    {5, 245},   // stage clear
+    {1, 244},   // game wait
     {17, 239},  // message
-    {0, 264},  // warp
+    {0, 264},   // warp
     {10, 265},  // set target
     {18, 215},  // status operation
-    {3, 266},  // status operation 2
-    {2, 268},  // obtain item
-    {3, 232},  // change graphic
-    {1, 230},  // change basic animation set
-    {1, 227},  // run animation
-    {8, 234},  // run effect
-    {3, 213},  // run character effect
-    {3, 231},  // run screen effect
+    {3, 266},   // status operation 2
+    {2, 268},   // obtain item
+    {3, 232},   // change graphic
+    {1, 230},   // change basic animation set
+    {1, 227},   // run animation
+    {8, 234},   // run effect
+    {3, 213},   // run character effect
+    {3, 231},   // run screen effect
     {14, 233},  // show picture
-    {8, 238},  // change screen colour
-    {2, 240},  // change background
-    {1, 228},  // play sound effect
-    {2, 229},  // play BGM
-    {0, 252},  // run code
-    {2, 0},    // change flows (item table)
+    {8, 238},   // change screen colour
+    {2, 240},   // change background
+    {1, 228},   // play sound effect
+    {2, 229},   // play BGM
+    {0, 252},   // run code
+    {2, 0},     // change flows (item table)
 }};
 
 const text::cTextTable& KindNames() {

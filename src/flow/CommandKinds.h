@@ -76,4 +76,3 @@ int DialogTemplate(eCommandKind kind);
 
 // Kind name as listed in the command chooser, Shift-JIS ("" for none/unknown).
 const std::string& CommandKindName(eCommandKind kind);
-

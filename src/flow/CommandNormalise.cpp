@@ -15,10 +15,10 @@ struct cParamRef {
 };
 
 constexpr cParamRef kParamRefs[] = {
-    {kCmdChangeAnimeSet, kDbAnimeSet, 0},  {kCmdRunAnime, kDbAnime, 1},
-    {kCmdRunEffect, kDbEffect, 1},         {kCmdRunCharaEffect, kDbCharaEffect, 1},
-    {kCmdRunScreenEffect, kDbScrEffect, 1}, {kCmdShowPicture, kDbPicture, 1},
-    {kCmdPlaySound, kDbSound, 1},          {kCmdPlayBgm, kDbBgm, 1},
+    {kCmdChangeAnimeSet, eDbList::kAnimeSet, 0},   {kCmdRunAnime, eDbList::kAnime, 1},
+    {kCmdRunEffect, eDbList::kEffect, 1},          {kCmdRunCharaEffect, eDbList::kCharaEffect, 1},
+    {kCmdRunScreenEffect, eDbList::kScrEffect, 1}, {kCmdShowPicture, eDbList::kPicture, 1},
+    {kCmdPlaySound, eDbList::kSound, 1},           {kCmdPlayBgm, eDbList::kBgm, 1},
 };
 
 template <class T>
@@ -35,8 +35,8 @@ ePaletteObject SummonedObject(eCommandKind kind) {
 }  // namespace
 
 void cEdCommand::Normalise() {
-    ClearIfDangling(m_Anime, kDbAnime);
-    ClearIfDangling(m_Sound, kDbSound);
+    ClearIfDangling(m_Anime, eDbList::kAnime);
+    ClearIfDangling(m_Sound, eDbList::kSound);
     FitParams();
 
     const eCommandKind kind = Kind();
@@ -47,7 +47,7 @@ void cEdCommand::Normalise() {
     }
     // A sword's time is always that of its sword type.
     if (kind == kCmdSword && m_Shot) {
-        if (!InList(m_Shot->m_MoveType, DatabaseCount(kDbSwordType))) m_Shot->m_MoveType = 0;
+        if (!InList(m_Shot->m_MoveType, DatabaseCount(eDbList::kSwordType))) m_Shot->m_MoveType = 0;
         if (auto time = SwordTypeTime(m_Shot->m_MoveType)) m_Time = static_cast<int16_t>(*time);
     }
     for (cEdFlow& flow : m_Flows) flow.Normalise();
@@ -72,7 +72,8 @@ void cEdCommand::RepairPaletteRefs() {
             s.m_Record = 1;
         }
     }
-    if (kind == kCmdObtainItem && m_Params.size() >= 2 && (m_Params[0] == kPaletteCommon || m_Params[0] == kPaletteStage) &&
+    if (kind == kCmdObtainItem && m_Params.size() >= 2 &&
+        (m_Params[0] == kPaletteCommon || m_Params[0] == kPaletteStage) &&
         !InList(m_Params[1], PaletteCount(static_cast<ePaletteKind>(m_Params[0]), kPaletteItems))) {
         m_Params[1] = 1;
     }

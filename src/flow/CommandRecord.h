@@ -19,13 +19,13 @@ class cEdCommand : public cRecordOf<cEdCommand> {
 public:
     uint8_t m_Host = kHostFlow;  // which kind table m_Kind is numbered in
     uint8_t m_Kind = 0;
-    std::string m_Text;     // message text or code statement, Shift-JIS
-    int16_t m_Time = 0;     // 1/10 s
+    std::string m_Text;  // message text or code statement, Shift-JIS
+    int16_t m_Time = 0;  // 1/10 s
     int16_t m_TimePerClone = 0;
     uint8_t m_Parallel = 0;
-    int16_t m_Sound = 0;    // sound-effect record, 0 = none
+    int16_t m_Sound = 0;  // sound-effect record, 0 = none
     uint8_t m_SoundOnScreenOnly = 1;
-    int16_t m_Anime = 0;    // animation record, 0 = none
+    int16_t m_Anime = 0;  // animation record, 0 = none
 
     // Each command owns its own optional records: a copy gets fresh ones.
     std::unique_ptr<cEdMove> m_Move;

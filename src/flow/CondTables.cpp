@@ -47,7 +47,14 @@ const text::cTextTable& CondModeTexts() {
 
 const text::cTextTable& CondKindTexts() {
     static const text::cTextTable table = {
-        "", "コモン変数条件", "ステージ変数条件", "キャラ変数条件", "ステータス条件", "ステータス条件2", "ステータス条件3", "距離条件",
+        "",
+        "コモン変数条件",
+        "ステージ変数条件",
+        "キャラ変数条件",
+        "ステータス条件",
+        "ステータス条件2",
+        "ステータス条件3",
+        "距離条件",
     };
     return table;
 }

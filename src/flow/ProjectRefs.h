@@ -6,17 +6,17 @@
 #include "app/PaletteSizes.h"
 
 // The database lists, in the order of the database files.
-enum eDbList : int {
-    kDbAnimeSet,
-    kDbAnime,
-    kDbCharaBmp,
-    kDbSwordType,
-    kDbEffect,
-    kDbCharaEffect,
-    kDbScrEffect,
-    kDbPicture,
-    kDbSound,
-    kDbBgm,
+enum class eDbList {
+    kAnimeSet,
+    kAnime,
+    kCharaBmp,
+    kSwordType,
+    kEffect,
+    kCharaEffect,
+    kScrEffect,
+    kPicture,
+    kSound,
+    kBgm
 };
 
 int DatabaseCount(eDbList list);

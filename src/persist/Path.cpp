@@ -165,17 +165,15 @@ std::optional<std::string> FindNewestVersionFile(std::string_view path, const ch
     std::error_code ec;
     fs::directory_iterator it(folder.empty() ? std::string(".") : NativePath(folder), ec);
     if (ec) return std::nullopt;
-    int best = -1;
+    std::string best;  // "_NNN"; three digits compare as text
     for (const auto& entry : it) {
         auto name = StoredPath(entry.path().filename().string());
         if (!name || name->size() != baseName.size() + 4 || !entry.is_regular_file(ec)) continue;
         std::string_view suffix = std::string_view(*name).substr(baseName.size());
         if (!text::EqualNoCaseAscii(name->substr(0, baseName.size()), baseName) || suffix[0] != '_') continue;
         if (!std::all_of(suffix.begin() + 1, suffix.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        best = std::max(best, std::stoi(std::string(suffix.substr(1))));
+        if (suffix > best) best = suffix;
     }
-    if (best < 0) return std::nullopt;
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "_%03d", best);
-    return *base + suffix;
+    if (best.empty()) return std::nullopt;
+    return *base + best;
 }

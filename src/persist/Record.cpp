@@ -95,14 +95,14 @@ void cRecord::Load(cReader& in) {
             in.Fail("string length 0");
             return;
         }
+        std::string& s = *list->strings[i].str;
+        if (length == 1) {  // an empty string has no bytes, not even its NUL
+            s.clear();
+            continue;
+        }
         if (length > in.Remaining()) {
             in.Fail("a string of " + std::to_string(length) + " bytes runs past the end of the file");
             return;
-        }
-        std::string& s = *list->strings[i].str;
-        if (length == 1) {
-            s.clear();
-            continue;
         }
         s.resize(length);
         in.Read(s.data(), length);

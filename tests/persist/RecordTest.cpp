@@ -67,6 +67,7 @@ TEST_F(RecordTest, RoundTripGivesEqualRecordsAndIdenticalBytes) {
     s.a = -5;
     s.triple[2] = 42;
     s.name = "\x83\x5C\x83\x74\x83\x67";  // a name whose trail bytes include 0x5C
+    s.note.clear();                          // the file then ends with an empty string
     ASSERT_EQ(s.SaveFile("s.dat"), 1);
 
     cSample t;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/Bytes.h"
+#include "support/TestProject.h"
+#include "text/Sjis.h"
+
+namespace {
+
+struct cRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class ToolTest : public cTestProject {
+protected:
+    cRun Run(const std::string& arguments) {
+        std::string command = std::string(QUORVAN_TOOL_PATH) + " " + arguments + " >out.txt 2>err.txt";
+        int status = std::system(command.c_str());
+        auto out = ReadFile("out.txt");
+        auto err = ReadFile("err.txt");
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()),
+                std::string(err.begin(), err.end())};
+    }
+};
+
+std::vector<char> VarNames() {
+    cBytes b;
+    b.I32(576).U32(3);
+    b.U32(0).U32(1).Str("");
+    b.U32(0).U32(1).Str(text::Sjis("体力"));
+    b.U32(0).U32(1).Str("");
+    return b.Get();
+}
+
+TEST_F(ToolTest, ResaveRoundTripsAVariableNameFileByteForByte) {
+    WriteFile("in/GValInfo.dat", VarNames());
+    cRun run = Run("resave in/GValInfo.dat out.dat");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile("out.dat"), VarNames());
+
+    // An older version is written back in the current one.
+    auto old = VarNames();
+    old[0] = static_cast<char>(0x2C);  // version 300
+    WriteFile("old.bin", old);
+    ASSERT_EQ(Run("resave --type varnames old.bin out2.dat").exitCode, 0);
+    EXPECT_EQ(ReadFile("out2.dat"), VarNames());
+}
+
+TEST_F(ToolTest, FailuresGiveOneLineAndNoOutput) {
+    auto damaged = VarNames();
+    damaged.resize(damaged.size() - 5);
+    WriteFile("GValInfo.dat", damaged);
+    WriteFile("unknown.xyz", VarNames());
+    struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"resave GValInfo.dat out.dat", "cannot read"},
+        {"resave missing/GValInfo.dat out.dat", "cannot read"},
+        {"resave unknown.xyz out.dat", "cannot tell the file type"},
+        {"resave --type nosuch GValInfo.dat out.dat", "unknown file type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        cRun run = Run(c.arguments);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_FALSE(Exists("out.dat"));
+    }
+}
+
+TEST_F(ToolTest, DumpShowsTextsAsUtf8AndNewProjectCreatesTheDataFiles) {
+    WriteFile("GValInfo.dat", VarNames());
+    cRun run = Run("dump GValInfo.dat");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"name\": \"体力\""), std::string::npos) << run.out;
+
+    ASSERT_EQ(Run("new-project proj").exitCode, 0);
+    EXPECT_TRUE(Exists("proj/data/GValInfo.dat"));
+    EXPECT_TRUE(Exists("proj/data/stg4/old_ver"));
+    EXPECT_TRUE(Exists("proj/user_data/rpl4"));
+    cRun again = Run("resave --project proj proj/data/GValInfo.dat copy.dat");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(ReadFile("copy.dat"), ReadFile("proj/data/GValInfo.dat"));
+}
+
+}  // namespace
