@@ -54,8 +54,8 @@ cFieldRow Record(cFieldId field, std::string_view label, eDbList db, int32_t fir
 cFieldRow Time(cEnableRule enabled) { return Number(Cmd(kTime), "実行時間(1/10s)", 1, 9999, enabled); }
 cFieldRow TimePerClone(cEnableRule enabled) { return Number(Cmd(kTimePerClone), "＋分身値×", -500, 500, enabled); }
 cFieldRow Parallel() { return Check(Cmd(kParallel), "並列実行"); }
-cFieldRow Anime(cEnableRule enabled) { return Record(Cmd(kAnime), "アニメ", kDbAnime, 0, "なし", enabled); }
-cFieldRow Sound() { return Record(Cmd(kSound), "効果音", kDbSound, 0, "なし"); }
+cFieldRow Anime(cEnableRule enabled) { return Record(Cmd(kAnime), "アニメ", eDbList::kAnime, 0, "なし", enabled); }
+cFieldRow Sound() { return Record(Cmd(kSound), "効果音", eDbList::kSound, 0, "なし"); }
 cFieldRow SoundOnScreenOnly(std::string_view label) { return Check(Cmd(kSoundOnScreenOnly), label); }
 
 cRows Join(std::initializer_list<cRows> parts) {

@@ -260,20 +260,20 @@ void AddParamLayouts(cLayoutTable& t) {
         Number(Param(2), "ズレ", -999, 999),
     };
 
-    t[kCmdChangeAnimeSet].rows = {Record(Param(0), "", kDbAnimeSet, 0, "", nullptr, 3)};
-    t[kCmdRunAnime].rows = {Record(Param(0), "", kDbAnime, 1, "")};
+    t[kCmdChangeAnimeSet].rows = {Record(Param(0), "", eDbList::kAnimeSet, 0, "", nullptr, 3)};
+    t[kCmdRunAnime].rows = {Record(Param(0), "", eDbList::kAnime, 1, "")};
 
     t[kCmdRunEffect].rows = Join({
-        {Record(Param(0), "", kDbEffect, 0, "エフェクトの消去")},
+        {Record(Param(0), "", eDbList::kEffect, 0, "エフェクトの消去")},
         PlaceRows(4),
         {Number(Param(6), "表示倍率(%)", 1, 1000), Check(Param(7), "一時停止")},
     });
 
-    t[kCmdRunCharaEffect].rows = EffectRunRows(kDbCharaEffect);
-    t[kCmdRunScreenEffect].rows = EffectRunRows(kDbScrEffect);
+    t[kCmdRunCharaEffect].rows = EffectRunRows(eDbList::kCharaEffect);
+    t[kCmdRunScreenEffect].rows = EffectRunRows(eDbList::kScrEffect);
 
     t[kCmdShowPicture].rows = Join({
-        {Record(Param(0), "", kDbPicture, 0, "ピクチャーの消去(ID非設定なら全消去)")},
+        {Record(Param(0), "", eDbList::kPicture, 0, "ピクチャーの消去(ID非設定なら全消去)")},
         PlaceRows(4),
         {
             Check(Param(6), "キャラより手前に表示"),
@@ -300,12 +300,12 @@ void AddParamLayouts(cLayoutTable& t) {
     };
 
     t[kCmdPlaySound].rows = {
-        Record(Param(0), "", kDbSound, 1, ""),
+        Record(Param(0), "", eDbList::kSound, 1, ""),
         SoundOnScreenOnly("キャラが画面外なら再生しない"),
     };
 
     t[kCmdPlayBgm].rows = {
-        Record(Param(0), "", kDbBgm, 0, "BGMの停止"),
+        Record(Param(0), "", eDbList::kBgm, 0, "BGMの停止"),
         Check(Param(1), "ループ再生"),
     };
 

@@ -51,7 +51,7 @@ cRows HitRows() {
     return {
         Number(Shot(kShotPower), "威力", -999999, 999999),
         Number(Shot(kShotImpact), "衝撃(hbl)", -20, 20),
-        Record(Shot(kShotEffect), "エフェクト", kDbEffect, 0, "なし"),
+        Record(Shot(kShotEffect), "エフェクト", eDbList::kEffect, 0, "なし"),
         Choice(Shot(kShotItemPalette), "取得アイテム", ItemPalettes()),
         Keyed(Shot(kShotItem), eControl::kPaletteEntry, "", Shot(kShotItemPalette), kItemOn),
     };
@@ -155,7 +155,7 @@ void AddShotLayouts(cLayoutTable& t) {
     // The time is shown but never edited: it follows the sword type.
     t[kCmdSword].rows = Join({
         FactionRows(),
-        {Record(Shot(kShotMoveType), "ソードタイプ", kDbSwordType, 0, ""), Enlarge()},
+        {Record(Shot(kShotMoveType), "ソードタイプ", eDbList::kSwordType, 0, ""), Enlarge()},
         HitRows(),
         {
             Check(Shot(kShotTransparent), "透明"),
