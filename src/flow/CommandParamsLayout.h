@@ -59,7 +59,7 @@ struct cFieldRow {
     int32_t min = 0;
     int32_t max = 0;
     const text::cTextTable* words = nullptr;  // kChoice
-    eDbList db = eDbList::kAnime;                    // kRecord
+    eDbList db = eDbList::kAnime;             // kRecord
     std::string zeroText;                     // kRecord
     int digits = 2;                           // kRecord
     cFieldId key;                             // the value that chooses the list (see eControl)
