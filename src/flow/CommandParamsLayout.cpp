@@ -58,6 +58,12 @@ cFieldRow Anime(cEnableRule enabled) { return Record(Cmd(kAnime), "アニメ", e
 cFieldRow Sound() { return Record(Cmd(kSound), "効果音", eDbList::kSound, 0, "なし"); }
 cFieldRow SoundOnScreenOnly(std::string_view label) { return Check(Cmd(kSoundOnScreenOnly), label); }
 
+std::vector<std::string> Notes(std::initializer_list<std::string_view> utf8Lines) {
+    std::vector<std::string> notes;
+    for (std::string_view line : utf8Lines) notes.push_back(text::Sjis(line));
+    return notes;
+}
+
 cRows Join(std::initializer_list<cRows> parts) {
     cRows rows;
     for (const cRows& part : parts) rows.insert(rows.end(), part.begin(), part.end());
@@ -83,6 +89,12 @@ const layout::cKindLayout& KindLayout(eCommandKind kind) {
 }  // namespace
 
 const std::vector<cFieldRow>& CommandLayout(eCommandKind kind) { return KindLayout(kind).rows; }
+
+const std::vector<std::string>& CommandNotes(const cEdCommand& c) {
+    static const std::vector<std::string> none;
+    const layout::cKindLayout& kind = KindLayout(c.Kind());
+    return kind.bNotesInFlowsOnly && c.m_Host != kHostFlow ? none : kind.notes;
+}
 
 void ApplyValueRules(cEdCommand& c) {
     if (cValueRule rule = KindLayout(c.Kind()).valueRule) rule(c);

@@ -72,6 +72,11 @@ const std::vector<cFieldRow>& CommandLayout(eCommandKind kind);
 // The row of a field in a kind's dialog; nullptr when the dialog does not show it.
 const cFieldRow* FindRow(eCommandKind kind, cFieldId field);
 
+// The notes a kind's dialog shows under its fields (Shift-JIS); some are
+// shown only in a character's flows. The distance-over-speed lines are
+// separate (CommandParamsSpeed.h).
+const std::vector<std::string>& CommandNotes(const cEdCommand& c);
+
 // Applies the value rules of the command's kind (nothing for most kinds).
 void ApplyValueRules(cEdCommand& c);
 

@@ -144,8 +144,10 @@ void AddMoveLayouts(cLayoutTable& t) {
     });
 
     t[kCmdStraightMove].valueRule = kStraightRule;
+    t[kCmdStraightMove].notes = Notes({"※向き固定時のみ有効"});  // of the speed reversal on turning
 
     t[kCmdTurnBackMove].rows = StraightStyleRows();
+    t[kCmdTurnBackMove].notes = Notes({"※向き固定時であっても、折り返しの際に向きが反転する"});
 
     t[kCmdCircleMove].rows = Join({
         {Choice(Move(kMoveDir), "回転方向", CircleRotations())},
@@ -167,6 +169,10 @@ void AddMoveLayouts(cLayoutTable& t) {
             Anime(kOwnAnimeOn),
         },
         TimeRows(kCircleTimeOn),
+    });
+    t[kCmdCircleMove].notes = Notes({
+        "※「回転方向」が左回りならキャラの真上を0度とする。右回りならキャラの真下を0度とする",
+        "※「（終了角度－開始角度）÷速度」が割り切れないと、若干の誤差が出る",
     });
 
     t[kCmdChargeMove].rows =
@@ -192,8 +198,14 @@ void AddMoveLayouts(cLayoutTable& t) {
     });
 
     t[kCmdDisableMove].rows = TimeRows();
+    t[kCmdDisableMove].notes = Notes({
+        "※歩行キャラに対して実行する場合、重力も無効化されるので地に足が着かなくなる。（外見ではブロックに乗っているよ"
+        "うに見え"
+        "ても、プログラムは「ブロックに乗っていない」と判断する）",
+    });
 
     t[kCmdChangeDir].rows = Join({{Choice(Param(0), "向き", FacingChoices()), Anime(), Sound()}, TimeRows()});
+    t[kCmdChangeDir].notes = Notes({"※このコマンドは向き固定時のみ有効"});
 
     // No time fields and no "並列実行": a jump always runs in parallel.
     t[kCmdJump].rows = {

@@ -207,6 +207,13 @@ void AddParamLayouts(cLayoutTable& t) {
     };
     t[kCmdMessage].valueRule = kMessageRule;
     t[kCmdMessage].confirmRule = kMessageConfirm;
+    t[kCmdMessage].notes = Notes({
+        "オプション：　最大桁数 z p",
+        "(例1) #C1.　…　コモン変数1番を表示",
+        "(例2) #C1_3z.　…　最大桁数3。最大桁数に満たない場合0で埋まる",
+        "(例3) #C1_3zp.　…　正の値なら「+」符号を表示",
+        "☆同一IDのメッセージと今回のメッセージを入れ替える",
+    });
 
     t[kCmdSetTarget].rows = {
         Choice(Param(0), "対象", TargetChoices()),
@@ -248,11 +255,18 @@ void AddParamLayouts(cLayoutTable& t) {
         Keyed(Param(2), eControl::kFlagValue, "", Param(1)),
     };
     t[kCmdStatusOp2].valueRule = kStatusOp2Rule;
+    t[kCmdStatusOp2].notes = Notes({"※「飛行」の変更は主人公のみ有効"});
 
     t[kCmdObtainItem].rows = {
         Choice(Param(0), "", SummonPalettes()),
         Keyed(Param(1), eControl::kPaletteEntry, "", Param(0)),
     };
+    t[kCmdObtainItem].notes = Notes({
+        "※このコマンドで「フローの変更」コマンドを含んだアイテムを取得させた直後は\nそのアイテムによって追加されたフロ"
+        "ーに対して"
+        "「フローの操作」コマンドが実行できません！（1/10s後なら問題なく操作できます）",
+    });
+    t[kCmdObtainItem].bNotesInFlowsOnly = true;
 
     t[kCmdChangeGraphic].rows = {
         Choice(Param(0), "", GraphicSheets()),
@@ -286,6 +300,7 @@ void AddParamLayouts(cLayoutTable& t) {
             Number(Param(13), "", 0, 999, kPictureIdOn),
         },
     });
+    t[kCmdShowPicture].notes = Notes({"☆同一IDのピクチャーと入替"});
 
     t[kCmdScreenColour].rows = {
         Number(Param(0), "R", 0, 255),   Number(Param(1), "G", 0, 255),

@@ -15,6 +15,8 @@ struct cKindLayout {
     cRows rows;
     cValueRule valueRule = nullptr;
     cConfirmRule confirmRule = nullptr;
+    std::vector<std::string> notes;  // Shift-JIS
+    bool bNotesInFlowsOnly = false;  // hidden in an item's effect list
 };
 using cLayoutTable = std::array<cKindLayout, kCmdKindCount>;
 
@@ -37,6 +39,9 @@ cFieldRow Parallel();
 cFieldRow Anime(cEnableRule enabled = nullptr);
 cFieldRow Sound();
 cFieldRow SoundOnScreenOnly(std::string_view label = "使用者が画面外なら再生しない");
+
+// Dialog notes from UTF-8 literals.
+std::vector<std::string> Notes(std::initializer_list<std::string_view> utf8Lines);
 
 // The rows of several groups, in order.
 cRows Join(std::initializer_list<cRows> parts);

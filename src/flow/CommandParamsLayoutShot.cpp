@@ -152,6 +152,8 @@ void AddShotLayouts(cLayoutTable& t) {
         CommonRows(),
     });
 
+    t[kCmdShot].notes = Notes({"※速度が0だと無効。「～を狙う」「～へ誘導」系には非対応"});  // of the acceleration
+
     // The time is shown but never edited: it follows the sword type.
     t[kCmdSword].rows = Join({
         FactionRows(),

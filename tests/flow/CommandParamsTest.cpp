@@ -452,4 +452,13 @@ TEST_F(CommandParamsTest, CodeIsCheckedOnConfirm) {
     EXPECT_EQ(FindRow(kCmdRunCode, Cmd(kText))->control, eControl::kCodeText);
 }
 
+TEST_F(CommandParamsTest, NotesOfTheDialogs) {
+    EXPECT_EQ(CommandNotes(New(kCmdCircleMove)).size(), 2u);
+    EXPECT_EQ(CommandNotes(New(kCmdChangeDir)).at(0), text::Sjis("※このコマンドは向き固定時のみ有効"));
+    EXPECT_TRUE(CommandNotes(New(kCmdWait)).empty());
+    // The note on flows added by items is shown only in a character's flows.
+    EXPECT_EQ(CommandNotes(New(kCmdObtainItem)).size(), 1u);
+    EXPECT_TRUE(CommandNotes(NewCommand(kHostItem, 9)).empty());
+}
+
 }  // namespace
