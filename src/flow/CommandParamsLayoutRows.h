@@ -2,6 +2,8 @@
 // Builders for the layout tables; used only by the CommandParamsLayout*.cpp
 // files, one per group of kinds. Labels are written as UTF-8 literals.
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
