@@ -2,16 +2,25 @@
 
 #include <algorithm>
 
+#include "database/Database.h"
 #include "persist/Path.h"
 #include "text/Ascii.h"
 #include "settings/EditConfig.h"
+#include "settings/System.h"
 #include "settings/VarNames.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
 template <class Doc>
 std::function<std::unique_ptr<cDataDocument>()> Make() {
     return [] { return std::make_unique<Doc>(); };
+}
+
+// A database list file; its load runs the same post-load rules as the editor's.
+template <class T>
+cFileType DatabaseFile(const char* name) {
+    return {name, ListInfoOf<T>().file, [] { return std::make_unique<cVectorDocument<T>>(&PostLoadList<T>); }};
 }
 
 // Patterns are a plain name, "*.ext", or "*.ext_*" (a version-suffixed extension).
@@ -36,6 +45,18 @@ const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
         {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
         {"editconfig", "EditConfig.dat", Make<cRecordDocument<cEdEditConfig>>()},
+        DatabaseFile<cEdAnimeSet>("animeset"),
+        DatabaseFile<cEdAnime>("anime"),
+        DatabaseFile<cEdCharaBmp>("charabmp"),
+        DatabaseFile<cEdSwordType>("swordtype"),
+        DatabaseFile<cEdEffect>("effect"),
+        DatabaseFile<cEdCharaEffect>("charaeffect"),
+        DatabaseFile<cEdScrEffect>("screffect"),
+        DatabaseFile<cEdPicture>("picture"),
+        DatabaseFile<cEdSound>("sound"),
+        DatabaseFile<cEdBgm>("bgm"),
+        {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
+        {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
     };
     return types;
 }

@@ -3,10 +3,12 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
-#include "app/DatabaseSizes.h"
 #include "app/PaletteSizes.h"
+#include "database/Database.h"
 #include "settings/EditConfig.h"
+#include "settings/System.h"
 #include "settings/VarNames.h"
+#include "worldmap/WorldMap.h"
 
 class cProject {
 public:
@@ -17,8 +19,10 @@ public:
 
     cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
-    cDatabaseSizes m_DatabaseSizes;
+    cEdDatabase m_Database;      // the ten database lists (data\database)
     cPaletteSizes m_PaletteSizes;
+    cEdSystem m_System;          // data\System.dat
+    cEdWorldMap m_WorldMap;      // data\WorldMap.dat
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

@@ -2,12 +2,19 @@
 
 #include "app/Project.h"
 
-int DatabaseCount(eDbList list) { return g_Project.m_DatabaseSizes.m_Count[static_cast<std::size_t>(list)]; }
+int DatabaseCount(eDbList list) {
+    int count = 0;
+    int position = 0;
+    g_Project.m_Database.ForEachList([&](auto& items) {
+        if (position++ == static_cast<int>(list)) count = static_cast<int>(items.size());
+    });
+    return count;
+}
 
 std::optional<int> SwordTypeTime(int index) {
-    const std::vector<int>& times = g_Project.m_DatabaseSizes.m_SwordTimes;
-    if (!InList(index, static_cast<int>(times.size()))) return std::nullopt;
-    return times[static_cast<std::size_t>(index)];
+    const auto& types = g_Project.m_Database.m_SwordTypes;
+    if (!InList(index, static_cast<int>(types.size()))) return std::nullopt;
+    return types[static_cast<std::size_t>(index)].TotalTime();
 }
 
 int PaletteCount(ePaletteKind palette, ePaletteObject object) {

@@ -4,20 +4,7 @@
 #include <optional>
 
 #include "app/PaletteSizes.h"
-
-// The database lists, in the order of the database files.
-enum class eDbList {
-    kAnimeSet,
-    kAnime,
-    kCharaBmp,
-    kSwordType,
-    kEffect,
-    kCharaEffect,
-    kScrEffect,
-    kPicture,
-    kSound,
-    kBgm
-};
+#include "database/DatabaseLists.h"
 
 int DatabaseCount(eDbList list);
 

@@ -40,9 +40,15 @@ eLoadedFrom LoadWithFallback(const std::string& dataPath, const std::function<bo
         if (buildDefault) buildDefault();
         from = eLoadedFrom::kBuiltIn;
     }
-    if (options.writeBack && !save(dataPath)) {
-        ReportLog("Save failed: %s", dataPath.c_str());
+    if (!options.writeBack) return from;
+    // A data copy that exists but could not be read is kept beside the new one,
+    // so a damaged file is never simply overwritten.
+    if (FileExists(dataPath)) {
+        std::error_code ec;
+        fs::rename(NativePath(dataPath), NativePath(dataPath + ".damaged"), ec);
+        ReportLog("Unreadable data file kept as %s.damaged", dataPath.c_str());
     }
+    if (!save(dataPath)) ReportLog("Save failed: %s", dataPath.c_str());
     return from;
 }
 

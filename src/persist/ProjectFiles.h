@@ -2,7 +2,8 @@
 // The project's folders and data files, and the fallback rule by which each
 // file is loaded: its "data\" copy, else its "default\" copy, else built-in
 // content; whenever the "data\" copy could not be read, the result is written
-// back to it so the project always ends up with its own copy.
+// back to it so the project always ends up with its own copy. A data copy that
+// exists but is damaged is first renamed to "<file>.damaged".
 #include <functional>
 #include <string>
 #include <vector>

@@ -43,13 +43,22 @@ T Reloaded(T& record) {
 
 // Database lists of the given sizes in g_Project.
 inline void SetDatabaseCount(eDbList list, int count) {
-    g_Project.m_DatabaseSizes.m_Count[static_cast<std::size_t>(list)] = count;
+    int position = 0;
+    g_Project.m_Database.ForEachList([&](auto& items) {
+        if (position++ == static_cast<int>(list)) items.resize(static_cast<std::size_t>(count));
+    });
 }
 
-inline void SetAllDatabaseCounts(int count) { g_Project.m_DatabaseSizes.m_Count.fill(count); }
+inline void SetAllDatabaseCounts(int count) {
+    g_Project.m_Database.ForEachList([&](auto& items) { items.resize(static_cast<std::size_t>(count)); });
+}
 
-// Sword types whose swings last these times (1/10 s).
+// Sword types whose swings last these times (1/10 s): one position each.
 inline void SetSwordTimes(const std::vector<int>& times) {
-    SetDatabaseCount(eDbList::kSwordType, static_cast<int>(times.size()));
-    g_Project.m_DatabaseSizes.m_SwordTimes = times;
+    auto& types = g_Project.m_Database.m_SwordTypes;
+    types.assign(times.size(), cEdSwordType());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        types[i].m_Positions.assign(1, cEdSwordPos());
+        types[i].m_Positions[0].m_Time = times[i];
+    }
 }

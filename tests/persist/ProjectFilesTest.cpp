@@ -67,13 +67,15 @@ TEST_F(ProjectFilesTest, ReadOnlyLoadWritesNothing) {
     EXPECT_FALSE(Exists("data/GValInfo.dat"));
 }
 
-TEST_F(ProjectFilesTest, DamagedDataCopyFallsBackToTheDefaultCopy) {
-    WriteFile("data/GValInfo.dat", cBytes().I32(576).U32(5).U32(0).Get());
+TEST_F(ProjectFilesTest, DamagedDataCopyFallsBackToTheDefaultCopyAndIsKept) {
+    const auto damaged = cBytes().I32(576).U32(5).U32(0).Get();
+    WriteFile("data/GValInfo.dat", damaged);
     WriteFile("default/GValInfo.dat", VarNameFile(3, "def"));
     ASSERT_EQ(LoadProject(), 1);
     ASSERT_EQ(g_Project.m_VarNames.size(), 3u);
     EXPECT_EQ(g_Project.m_VarNames[1].name, "def");
     EXPECT_EQ(ReadFile("data/GValInfo.dat"), VarNameFile(3, "def"));
+    EXPECT_EQ(ReadFile("data/GValInfo.dat.damaged"), damaged);
 }
 
 TEST_F(ProjectFilesTest, EnsureDataFolderAsksOnceAndCopiesTheDefaultData) {
