@@ -64,14 +64,13 @@ TEST_F(ObjectMigrationTest, CharaFieldsOfOlderVersions) {
         uint8_t wantGiant;
     };
     const cCase cases[] = {
-        {205, 2, 0, kSheetChara, 5, 1, 3, 1, 5, 1},   // "32×32" moved from 2 to 3
-        {205, 1, 0, kSheetChara, 5, 1, 1, 1, 5, 1},   // the boxes below stay
-        {206, 2, 0, kSheetChara, 5, 1, 2, 1, 5, 1},   // already the present numbering
-        {284, 0, 7, kSheetChara, 5, 1, 0, 1, 5, 1},   // colour not stored yet: white
-        {285, 0, 7, kSheetChara, 5, 1, 0, 7, 5, 1},   // stored colour kept
+        {205, 2, 0, kSheetChara, 5, 1, 3, 1, 5, 1},     // "32×32" moved from 2 to 3
+        {205, 1, 0, kSheetChara, 5, 1, 1, 1, 5, 1},     // the boxes below stay
+        {206, 2, 0, kSheetChara, 5, 1, 2, 1, 5, 1},     // already the present numbering
+        {284, 0, 7, kSheetChara, 5, 1, 0, 1, 5, 1},     // colour not stored yet: white
+        {285, 0, 7, kSheetChara, 5, 1, 0, 7, 5, 1},     // stored colour kept
         {218, 0, 0, kSheetShot, 119, 1, 0, 1, 119, 1},  // shot numbering: 119 stays 119
-        {218, 0, 0, kSheetShot, 5, 1, 0, 1, 6, 1},
-        {219, 0, 0, kSheetShot, 5, 1, 0, 1, 5, 1},
+        {218, 0, 0, kSheetShot, 5, 1, 0, 1, 6, 1},     {219, 0, 0, kSheetShot, 5, 1, 0, 1, 5, 1},
         {576, 0, 7, kSheetChara, 5, 0, 0, 7, 5, 1},  // giant 0 is 1
     };
     for (const cCase& t : cases) {
@@ -212,28 +211,33 @@ TEST_F(ObjectMigrationTest, EmptyFlowsAreNotSaved) {
     EXPECT_EQ(back.m_Flows[0].m_Commands.size(), 1u);
 }
 
-TEST_F(ObjectMigrationTest, ItemSoundAndEffectReferences) {
+TEST_F(ObjectMigrationTest, ItemGiantSoundAndEffectReferences) {
     SetDatabaseCount(eDbList::kSound, 4);
     g_Project.m_PaletteSizes.m_Count[kPaletteStage][kPaletteItems] = 3;
-    cEdItem item;
-    item.graphic = 1;
-    item.m_Giant = 0;
-    item.m_Sound = 4;
+    cEdItem stored;
+    stored.graphic = 1;
+    stored.m_Giant = 0;
+    stored.m_Sound = 4;
     cEdCommand obtain;  // "アイテム取得" of the item table
     obtain.m_Host = kHostItem;
     obtain.m_Kind = static_cast<uint8_t>(HostKindNumber(kHostItem, kCmdObtainItem));
     obtain.m_Params = {kPaletteStage, 3};
-    item.m_Effects = {obtain};
-    cEdItem back = Reloaded(item);
-    EXPECT_EQ(back.m_Giant, 1);
-    EXPECT_EQ(back.m_Sound, 0);
-    EXPECT_EQ(back.m_Effects[0].m_Params[1], 1);
+    const std::vector<char> obtainBytes = SavedBytes(obtain);
+    cBytes file = ItemFieldBytes(stored).U16(0).U16(0).Append(FlagBytes(std::vector<uint8_t>(13))).U32(0);
+    file.U32(1).Raw(obtainBytes.data(), obtainBytes.size());
 
-    back.m_Sound = 3;
-    back.m_Effects[0].m_Params[1] = 2;
-    back.Validate();
-    EXPECT_EQ(back.m_Sound, 3);
-    EXPECT_EQ(back.m_Effects[0].m_Params[1], 2);
+    cEdItem item;
+    ASSERT_TRUE(LoadFromBytes(item, 576, file));
+    EXPECT_EQ(item.m_Giant, 1);
+    EXPECT_EQ(item.m_Sound, 0);
+    ASSERT_EQ(item.m_Effects.size(), 1u);
+    EXPECT_EQ(item.m_Effects[0].m_Params[1], 1);
+
+    item.m_Sound = 3;
+    item.m_Effects[0].m_Params[1] = 2;
+    item.Validate();
+    EXPECT_EQ(item.m_Sound, 3);
+    EXPECT_EQ(item.m_Effects[0].m_Params[1], 2);
 }
 
 TEST_F(ObjectMigrationTest, BlockItemBeyondItsPaletteIsNoItem) {

@@ -93,8 +93,8 @@ TEST_F(ObjectRecordsTest, NewRecordsAreEmptyEntriesWithTheirDefaults) {
 
     cEdChara chara;
     EXPECT_TRUE(chara.IsEmpty());
-    const int charaValues[] = {chara.m_Control, chara.m_Faction,    chara.m_Z,        chara.m_StartEffectLoop,
-                               chara.m_HP,      chara.graphicKind,  chara.m_Giant,    chara.m_StopEase,
+    const int charaValues[] = {chara.m_Control,     chara.m_Faction,   chara.m_Z,       chara.m_StartEffectLoop,
+                               chara.m_HP,          chara.graphicKind, chara.m_Giant,   chara.m_StopEase,
                                chara.m_FixedFacing, chara.m_HoldsItem, chara.m_Defence, chara.heldItemOrdinal};
     const int charaWanted[] = {1, 1, 3, 1, 10, 1, 1, 10, 1, 1, 0, 0};
     EXPECT_TRUE(std::equal(std::begin(charaValues), std::end(charaValues), std::begin(charaWanted)));

@@ -312,9 +312,9 @@ TEST_F(InheritanceTest, AssignSourceGivesSourceFlagsAndValues) {
     const cCase cases[] = {
         {kInheritCommon, 3, kInheritCommon, 3, 23, true},
         {kInheritStage, 2, kInheritStage, 2, 12, true},
-        {kInheritNone, 2, kInheritNone, 2, 1, true},      // index and flags kept, nothing copied
-        {kInheritStage, 4, kInheritNone, 0, 1, false},    // beyond the list: no source, flags cleared
-        {5, 1, kInheritNone, 0, 1, false},                // no such palette
+        {kInheritNone, 2, kInheritNone, 2, 1, true},    // index and flags kept, nothing copied
+        {kInheritStage, 4, kInheritNone, 0, 1, false},  // beyond the list: no source, flags cleared
+        {5, 1, kInheritNone, 0, 1, false},              // no such palette
         {kInheritCommon, 70000, kInheritNone, 0, 1, false},
     };
     for (const cCase& t : cases) {

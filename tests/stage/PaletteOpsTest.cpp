@@ -36,7 +36,7 @@ TEST_F(PaletteOpsTest, NewStageEntryInheritsFromTheSameIndex) {
     };
     const cCase cases[] = {
         {2, kInheritCommon, 2, kInheritCommon, "c2"},
-        {9, kInheritCommon, 4, kInheritNone, "new"},  // at the end; common has no entry 4
+        {9, kInheritCommon, 4, kInheritNone, "new"},   // at the end; common has no entry 4
         {0, kInheritCommon, 1, kInheritCommon, "c1"},  // entry 0 stays the empty entry
         {2, kInheritNone, 2, kInheritNone, "new"},
         {2, kInheritStage, 2, kInheritNone, "new"},  // a stage entry never inherits from its own palette
