@@ -1,0 +1,28 @@
+#include "flow/ListTextNames.h"
+
+#include "app/Project.h"
+
+const std::string& NoName() {
+    static const std::string none;
+    return none;
+}
+
+const std::string& CommonVarName(int number) {
+    const cVarNameList& names = g_Project.m_VarNames;
+    if (number < 0 || static_cast<std::size_t>(number) >= names.size()) return NoName();
+    return names[static_cast<std::size_t>(number)].name;
+}
+
+const std::string& StageVarName(int /*number*/) { return NoName(); }
+
+const std::string& VarName(int scope, int number) {
+    return scope == kVarStage ? StageVarName(number) : CommonVarName(number);
+}
+
+const std::string& CharaVarWord(int number) {
+    const auto& labels = CharaVarLabels();
+    if (number < 1 || static_cast<std::size_t>(number) > labels.size()) return NoName();
+    return labels[static_cast<std::size_t>(number - 1)];
+}
+
+const std::string& PaletteEntryName(int /*palette*/, ePaletteObject /*object*/, int /*index*/) { return NoName(); }
