@@ -7,6 +7,7 @@
 #include "database/Database.h"
 #include "settings/EditConfig.h"
 #include "settings/VarNames.h"
+#include "stage/PaletteLists.h"
 
 class cProject {
 public:
@@ -19,6 +20,8 @@ public:
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
     cEdDatabase m_Database;      // the ten database lists (data\database)
     cPaletteSizes m_PaletteSizes;
+    cPaletteLists m_CommonPalette;  // data\CommonPalette.cplt4
+    cPaletteLists m_StagePalette;   // the open stage's palette
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

@@ -25,4 +25,15 @@ const std::string& CharaVarWord(int number) {
     return labels[static_cast<std::size_t>(number - 1)];
 }
 
-const std::string& PaletteEntryName(int /*palette*/, ePaletteObject /*object*/, int /*index*/) { return NoName(); }
+const std::string& PaletteEntryName(int palette, ePaletteObject object, int index) {
+    if (palette != kPaletteCommon && palette != kPaletteStage) return NoName();
+    const cPaletteLists& lists = palette == kPaletteCommon ? g_Project.m_CommonPalette : g_Project.m_StagePalette;
+    switch (object) {
+        case kPaletteBlocks:
+            return RecordName(lists.m_Blocks, index);
+        case kPaletteCharas:
+            return RecordName(lists.m_Charas, index);
+        default:
+            return RecordName(lists.m_Items, index);
+    }
+}
