@@ -6,7 +6,9 @@
 #include "persist/Path.h"
 #include "text/Ascii.h"
 #include "settings/EditConfig.h"
+#include "settings/System.h"
 #include "settings/VarNames.h"
+#include "worldmap/WorldMap.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ const std::vector<cFileType>& FileTypes() {
         DatabaseFile<cEdPicture>("picture"),
         DatabaseFile<cEdSound>("sound"),
         DatabaseFile<cEdBgm>("bgm"),
+        {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
+        {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
     };
     return types;
 }

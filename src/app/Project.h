@@ -5,9 +5,11 @@
 
 #include "app/PaletteSizes.h"
 #include "database/Database.h"
+#include "stage/Stage.h"
 #include "settings/EditConfig.h"
+#include "settings/System.h"
 #include "settings/VarNames.h"
-#include "stage/PaletteLists.h"
+#include "worldmap/WorldMap.h"
 
 class cProject {
 public:
@@ -21,10 +23,15 @@ public:
     cEdDatabase m_Database;      // the ten database lists (data\database)
     cPaletteSizes m_PaletteSizes;
     cPaletteLists m_CommonPalette;  // data\CommonPalette.cplt4
-    cPaletteLists m_StagePalette;   // the open stage's palette
+    cEdStage m_Stage;               // the current stage
+    cEdSystem m_System;          // data\System.dat
+    cEdWorldMap m_WorldMap;      // data\WorldMap.dat
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open
 };
 
 extern cProject g_Project;
+
+// The common palette's lists, which every inheritance source 1 names.
+const cPaletteLists& CommonPaletteLists();

@@ -15,6 +15,21 @@ void LoadVarNames(const cLoadOptions& options) {
         [&](const std::string& path) { return SaveVectorFile(names, path) != 0; }, options);
 }
 
+void LoadSystem(const cLoadOptions& options) {
+    cEdSystem& system = g_Project.m_System;
+    LoadWithFallback(
+        files::kSystem, [&](const std::string& path) { return system.LoadFile(path) != 0; },
+        [&] { system = cEdSystem(); }, [&](const std::string& path) { return system.SaveFile(path) != 0; }, options);
+}
+
+// No built-in step: a map that neither copy gives keeps what it holds (a new map).
+void LoadWorldMap(const cLoadOptions& options) {
+    cEdWorldMap& map = g_Project.m_WorldMap;
+    LoadWithFallback(
+        files::kWorldMap, [&](const std::string& path) { return map.LoadFile(path) != 0; }, {},
+        [&](const std::string& path) { return map.SaveFile(path) != 0; }, options);
+}
+
 }  // namespace
 
 void LoadEditConfig() {
@@ -24,6 +39,8 @@ void LoadEditConfig() {
 int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     g_Project.m_Database.Load(options);
+    LoadSystem(options);
+    LoadWorldMap(options);
     if (options.writeBack) CopyDefaultStage();
     g_Project.m_bStageOpen = false;
     g_Project.m_StagePath.clear();

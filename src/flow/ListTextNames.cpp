@@ -7,16 +7,11 @@ const std::string& NoName() {
     return none;
 }
 
-const std::string& CommonVarName(int number) {
-    const cVarNameList& names = g_Project.m_VarNames;
+const std::string& VarName(int scope, int number) {
+    // Index i of both lists is variable i.
+    const cVarNameList& names = scope == kVarStage ? g_Project.m_Stage.m_VarNames : g_Project.m_VarNames;
     if (number < 0 || static_cast<std::size_t>(number) >= names.size()) return NoName();
     return names[static_cast<std::size_t>(number)].name;
-}
-
-const std::string& StageVarName(int /*number*/) { return NoName(); }
-
-const std::string& VarName(int scope, int number) {
-    return scope == kVarStage ? StageVarName(number) : CommonVarName(number);
 }
 
 const std::string& CharaVarWord(int number) {
@@ -27,7 +22,7 @@ const std::string& CharaVarWord(int number) {
 
 const std::string& PaletteEntryName(int palette, ePaletteObject object, int index) {
     if (palette != kPaletteCommon && palette != kPaletteStage) return NoName();
-    const cPaletteLists& lists = palette == kPaletteCommon ? g_Project.m_CommonPalette : g_Project.m_StagePalette;
+    const cPaletteLists& lists = palette == kPaletteCommon ? g_Project.m_CommonPalette : g_Project.m_Stage.m_Palette;
     switch (object) {
         case kPaletteBlocks:
             return RecordName(lists.m_Blocks, index);

@@ -10,13 +10,8 @@
 // m_VarScope of conditions and status operations.
 enum eVarScope : int { kVarCommon = 0, kVarStage = 1 };
 
-// Name of common variable `number` (data\GValInfo.dat).
-const std::string& CommonVarName(int number);
-
-// Name of stage variable `number`. Stage variables are named in the stage
-// file; until a stage is open there are none.
-const std::string& StageVarName(int number);
-
+// Name of common variable `number` (data\GValInfo.dat) or of stage variable
+// `number` (kept in the current stage).
 const std::string& VarName(int scope, int number);
 
 // The fixed label of character variable 1..8 ("1 キャラ変数-1" ...).
@@ -29,7 +24,7 @@ const std::string& PaletteEntryName(int palette, ePaletteObject object, int inde
 // The name of a missing entry.
 const std::string& NoName();
 
-// Name of record `index` of a database list vector.
+// Name of record `index` of a list of named records.
 template <class T>
 const std::string& RecordName(const std::vector<T>& records, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) return NoName();

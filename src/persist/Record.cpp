@@ -8,6 +8,7 @@
 #include "persist/FieldListPool.h"
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
+#include "persist/StoredString.h"
 
 namespace {
 
@@ -89,24 +90,7 @@ void cRecord::Load(cReader& in) {
         return;
     }
     for (std::size_t i = 0; i < m && in.Ok(); ++i) {
-        uint32_t length = in.U32();
-        if (!in.Ok()) return;
-        if (length == 0) {
-            in.Fail("string length 0");
-            return;
-        }
-        std::string& s = *list->strings[i].str;
-        if (length == 1) {  // an empty string has no bytes, not even its NUL
-            s.clear();
-            continue;
-        }
-        if (length > in.Remaining()) {
-            in.Fail("a string of " + std::to_string(length) + " bytes runs past the end of the file");
-            return;
-        }
-        s.resize(length);
-        in.Read(s.data(), length);
-        s.resize(std::strlen(s.c_str()));  // the text ends at its first NUL
+        if (!ReadStoredString(in, *list->strings[i].str)) return;
     }
     if (g_StripCR) {
         for (const StringEntry& e : list->strings) RemoveCR(*e.str);
@@ -119,12 +103,7 @@ void cRecord::Save(cWriter& out) {
     out.U32(static_cast<uint32_t>(list->fields.size()));
     for (const FieldEntry& e : list->fields) out.Write(e.data, EntryBytes(e));
     out.U32(static_cast<uint32_t>(list->strings.size()));
-    for (const StringEntry& e : list->strings) {
-        std::string& s = *e.str;
-        s.resize(std::strlen(s.c_str()));
-        out.U32(static_cast<uint32_t>(s.size() + 1));
-        if (!s.empty()) out.Write(s.c_str(), s.size() + 1);
-    }
+    for (const StringEntry& e : list->strings) WriteStoredString(out, *e.str);
 }
 
 void cRecord::ResetFields() {

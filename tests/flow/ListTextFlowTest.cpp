@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         cTestProject::SetUp();
         g_Project.m_VarNames[5].name = Sjis("所持金");
+        g_Project.m_Stage.m_VarNames[5].name = Sjis("スイッチ");
     }
 };
 
@@ -95,7 +96,7 @@ TEST_F(ListTextFlowTest, ConditionRowsOfEveryKind) {
     c.m_Value = -3;
     add(c, "コモン変数条件 ： 「005 所持金」 が -3 でない");
     c.m_Kind = kCondStageVar;
-    add(c, "ステージ変数条件 ： 「005 」 が -3 でない");  // no stage is open: no names
+    add(c, "ステージ変数条件 ： 「005 スイッチ」 が -3 でない");
 
     c = Cond(kCondStatus, 3);
     c.m_Target = kTargetTarget;

@@ -14,10 +14,10 @@ class ListTextNamesTest : public cTestProject {};
 TEST_F(ListTextNamesTest, PaletteEntriesAreNamedFromTheChosenPalette) {
     g_Project.m_CommonPalette.m_Charas.resize(3);
     g_Project.m_CommonPalette.m_Charas[2].m_Name = Sjis("スライム");
-    g_Project.m_StagePalette.m_Charas.resize(3);
-    g_Project.m_StagePalette.m_Charas[2].m_Name = Sjis("ボス");
-    g_Project.m_StagePalette.m_Items.resize(2);
-    g_Project.m_StagePalette.m_Items[1].m_Name = Sjis("鍵");
+    g_Project.m_Stage.m_Palette.m_Charas.resize(3);
+    g_Project.m_Stage.m_Palette.m_Charas[2].m_Name = Sjis("ボス");
+    g_Project.m_Stage.m_Palette.m_Items.resize(2);
+    g_Project.m_Stage.m_Palette.m_Items[1].m_Name = Sjis("鍵");
     g_Project.m_CommonPalette.m_Blocks.resize(2);
     g_Project.m_CommonPalette.m_Blocks[1].m_Name = Sjis("床");
 
@@ -35,7 +35,9 @@ TEST_F(ListTextNamesTest, VariableNames) {
     g_Project.m_VarNames[255].name = Sjis("残弾");
     EXPECT_EQ(VarName(kVarCommon, 255), Sjis("残弾"));
     EXPECT_EQ(VarName(kVarCommon, 256), "");
-    EXPECT_EQ(VarName(kVarStage, 255), "");  // no stage variables until a stage is open
+    g_Project.m_Stage.m_VarNames[254].name = Sjis("鍵の数");
+    EXPECT_EQ(VarName(kVarStage, 254), Sjis("鍵の数"));
+    EXPECT_EQ(VarName(kVarStage, 255), "");  // a stage names variables 0..254
     EXPECT_EQ(CharaVarWord(8), Sjis("8 キャラ変数-8"));
     EXPECT_EQ(CharaVarWord(0), "");
     EXPECT_EQ(CharaVarWord(9), "");

@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "support/Bytes.h"
+#include "support/RunTool.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 
 namespace {
 
-struct cRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
 class ToolTest : public cTestProject {
 protected:
-    cRun Run(const std::string& arguments) {
-        std::string command = std::string(QUORVAN_TOOL_PATH) + " " + arguments + " >out.txt 2>err.txt";
-        int status = std::system(command.c_str());
-        auto out = ReadFile("out.txt");
-        auto err = ReadFile("err.txt");
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()),
-                std::string(err.begin(), err.end())};
-    }
+    cToolRun Run(const std::string& arguments) { return RunToolCaptured(arguments); }
 };
 
 std::vector<char> VarNames() {
@@ -38,7 +24,7 @@ std::vector<char> VarNames() {
 
 TEST_F(ToolTest, ResaveRoundTripsAVariableNameFileByteForByte) {
     WriteFile("in/GValInfo.dat", VarNames());
-    cRun run = Run("resave in/GValInfo.dat out.dat");
+    cToolRun run = Run("resave in/GValInfo.dat out.dat");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFile("out.dat"), VarNames());
 
@@ -66,7 +52,7 @@ TEST_F(ToolTest, FailuresGiveOneLineAndNoOutput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        cRun run = Run(c.arguments);
+        cToolRun run = Run(c.arguments);
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
@@ -76,7 +62,7 @@ TEST_F(ToolTest, FailuresGiveOneLineAndNoOutput) {
 
 TEST_F(ToolTest, DumpShowsTextsAsUtf8AndNewProjectCreatesTheDataFiles) {
     WriteFile("GValInfo.dat", VarNames());
-    cRun run = Run("dump GValInfo.dat");
+    cToolRun run = Run("dump GValInfo.dat");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\"name\": \"体力\""), std::string::npos) << run.out;
 
@@ -84,7 +70,7 @@ TEST_F(ToolTest, DumpShowsTextsAsUtf8AndNewProjectCreatesTheDataFiles) {
     EXPECT_TRUE(Exists("proj/data/GValInfo.dat"));
     EXPECT_TRUE(Exists("proj/data/stg4/old_ver"));
     EXPECT_TRUE(Exists("proj/user_data/rpl4"));
-    cRun again = Run("resave --project proj proj/data/GValInfo.dat copy.dat");
+    cToolRun again = Run("resave --project proj proj/data/GValInfo.dat copy.dat");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(ReadFile("copy.dat"), ReadFile("proj/data/GValInfo.dat"));
 }
