@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/Project.h"
+#include "flow/CommandParamsSpeed.h"
 #include "flow/MoveRecord.h"
 
 namespace {
 
-constexpr int kDotsPerHbl = 16;
 constexpr long long kAnimeRunTimeMax = 9999;
 constexpr int kRunForthAndBack = 2;  // "往復実行"
 
@@ -39,8 +39,7 @@ long long KindEffectRunTime(const std::vector<T>& records, int effect, int runTy
 
 double StraightMoveTime(const cEdMove& move) {
     if (move.m_Speed == 0) return 0.0;
-    const int dots = move.m_DistanceUnit == kDistanceDot ? move.m_Distance : move.m_Distance * kDotsPerHbl;
-    return dots / (move.m_Speed / 10.0) / 6.0;
+    return cmd::DistanceInDots(move.m_Distance, move.m_DistanceUnit) / (move.m_Speed / 10.0) / 6.0;
 }
 
 double CircleMoveTime(const cEdMove& move) {
