@@ -12,13 +12,6 @@ namespace {
 // m_SummonType of the block summon.
 constexpr int kSummonRemovesBlock = 1;
 
-// A command of an action kind always has its action record; one that lacks
-// it (a damaged file) reads as a fresh one.
-const cEdShot& ShotOf(const cEdCommand& c) {
-    static const cEdShot fresh;
-    return c.m_Shot ? *c.m_Shot : fresh;
-}
-
 std::string ShotDetails(const cEdShot& s) {
     std::string details = SjisTextf(" %s 数%d(%d) %s", cmd::FormationNames()[s.m_Formation].c_str(), s.m_Count,
                                     s.m_Clones, cmd::MoveDirections()[s.m_Dir].c_str());

@@ -17,6 +17,16 @@ std::string UnknownTimePrefix(const cEdCommand& c) { return c.m_Parallel ? "P-?"
 
 std::string FixedPrefix(const char* utf8) { return text::Sjis(utf8); }
 
+const cEdMove& MoveOf(const cEdCommand& c) {
+    static const cEdMove fresh;
+    return c.m_Move ? *c.m_Move : fresh;
+}
+
+const cEdShot& ShotOf(const cEdCommand& c) {
+    static const cEdShot fresh;
+    return c.m_Shot ? *c.m_Shot : fresh;
+}
+
 namespace {
 
 cRowParts RowParts(const cEdCommand& c) {

@@ -4,6 +4,8 @@
 #include <string>
 
 class cEdCommand;
+class cEdMove;
+class cEdShot;
 
 struct cRowParts {
     std::string prefix;
@@ -19,6 +21,11 @@ std::string UnknownTimePrefix(const cEdCommand& c);
 
 // Texts that read the same whether the command runs in parallel or not.
 std::string FixedPrefix(const char* utf8);
+
+// The movement and action records of a command. Kinds that use them always
+// have them; a command that lacks one (a damaged file) reads as a fresh one.
+const cEdMove& MoveOf(const cEdCommand& c);
+const cEdShot& ShotOf(const cEdCommand& c);
 
 // Rows of the movement kinds ("ウエイト" .. "ジャンプ"), the action kinds
 // ("ショット" .. "アイテム召喚") and the kinds that keep their settings in

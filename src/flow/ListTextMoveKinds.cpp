@@ -17,13 +17,6 @@ constexpr int kCircleByTime = 0, kCircleBySpeed = 1;
 constexpr std::size_t kJumpType = 0, kJumpHighest = 2, kJumpLowest = 4;
 constexpr int kJumpByInertia = 2;
 
-// A command of a movement kind always has its movement record; one that
-// lacks it (a damaged file) reads as a fresh one.
-const cEdMove& MoveOf(const cEdCommand& c) {
-    static const cEdMove fresh;
-    return c.m_Move ? *c.m_Move : fresh;
-}
-
 // Kinds whose speed type may be "速度と距離を指定" run for an estimated time.
 std::string StraightPrefix(const cEdCommand& c, const cEdMove& m) {
     return m.m_SpeedType == kSpeedSpeedAndDistance ? EstimatePrefix(c, StraightMoveTime(m)) : TimePrefix(c, c.m_Time);

@@ -42,14 +42,14 @@ cRowParts FlowOpRow(const cEdCommand& c) {
     return {TimePrefix(c, 0), details};
 }
 
+// Parameters: 6 display time, 7 time, 15 erase.
 cRowParts MessageRow(const cEdCommand& c) {
     if (c.Param(15)) return {FixedPrefix("P-0"), SjisTextf(" メッセージの消去")};
     return {DisplayPrefix(c, c.Param(6), c.Param(7)), " " + c.m_Text};
 }
 
 std::string WarpDetails(const cEdCommand& c) {
-    static const cEdMove fresh;
-    const cEdMove& m = c.m_Move ? *c.m_Move : fresh;
+    const cEdMove& m = MoveOf(c);
     std::string details = SjisTextf(" %s", cmd::WarpDirTypes()[m.m_DirType].c_str());
     if (m.m_DirType == kWarpToCoordinates) {
         return details +
@@ -58,7 +58,9 @@ std::string WarpDetails(const cEdCommand& c) {
     return details + SjisTextf(" %s 距%d", cmd::MoveDirections()[m.m_Dir].c_str(), m.m_Distance);
 }
 
-// "ステータスの操作": the left side, the operator, the right side.
+// "ステータスの操作": the left side (0 type, 1 scope, 2 number, 3 whose,
+// 4 status), 5 the operator, the right side (6 type, 7 constant, 8 and 9
+// random bounds, 10 scope, 11 number, 12 whose, 13 status), 14 percent.
 std::string StatusOpDetails(const cEdCommand& c) {
     const text::cTextTable& whose = CommandTargetWords();
     const cOperandText left = c.Param(0) == kSubjectVariable ? VariableOperand(c.Param(1), c.Param(2))
@@ -110,6 +112,8 @@ cRowParts KindEffectRow(const cEdCommand& c, const std::string& name, long long 
     return {TimePrefix(c, runTime), details};
 }
 
+// Parameters: 0..2 red, green, blue, 3 percent, 4 back to normal, 5 time,
+// 6 flash, 7 number of flashes.
 cRowParts ScreenColourRow(const cEdCommand& c) {
     const bool flash = c.Param(6) != 0;
     const long long time = flash ? static_cast<long long>(c.Param(5)) * c.Param(7) : c.Param(5);
@@ -154,7 +158,8 @@ cRowParts ParamKindRow(const cEdCommand& c) {
             return KindEffectRow(c, RecordName(db.m_ScrEffects, p0), ScrEffectRunTime(p0, c.Param(1)));
         case kCmdShowPicture:
             if (p0 == 0) return {FixedPrefix("P-0"), SjisTextf(" ピクチャーの消去")};
-            return {DisplayPrefix(c, c.Param(8), c.Param(9)), " " + RecordName(db.m_Pictures, p0)};
+            return {DisplayPrefix(c, c.Param(8), c.Param(9)),
+                    " " + RecordName(db.m_Pictures, p0)};  // 8 display time, 9 time
         case kCmdScreenColour:
             return ScreenColourRow(c);
         case kCmdChangeBackground:
