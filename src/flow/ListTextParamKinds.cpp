@@ -156,10 +156,9 @@ cRowParts ParamKindRow(const cEdCommand& c) {
             return KindEffectRow(c, RecordName(db.m_CharaEffects, p0), CharaEffectRunTime(p0, c.Param(1)));
         case kCmdRunScreenEffect:
             return KindEffectRow(c, RecordName(db.m_ScrEffects, p0), ScrEffectRunTime(p0, c.Param(1)));
-        case kCmdShowPicture:
+        case kCmdShowPicture:  // 8 display time, 9 time
             if (p0 == 0) return {FixedPrefix("P-0"), SjisTextf(" ピクチャーの消去")};
-            return {DisplayPrefix(c, c.Param(8), c.Param(9)),
-                    " " + RecordName(db.m_Pictures, p0)};  // 8 display time, 9 time
+            return {DisplayPrefix(c, c.Param(8), c.Param(9)), " " + RecordName(db.m_Pictures, p0)};
         case kCmdScreenColour:
             return ScreenColourRow(c);
         case kCmdChangeBackground:
