@@ -13,9 +13,12 @@ namespace {
 template <class T>
 const std::vector<T>* SourceList(int source, const cPaletteLists& common, const cPaletteLists& stage) {
     switch (source) {
-        case kInheritCommon: return &common.Of<T>();
-        case kInheritStage: return &stage.Of<T>();
-        default: return nullptr;
+        case kInheritCommon:
+            return &common.Of<T>();
+        case kInheritStage:
+            return &stage.Of<T>();
+        default:
+            return nullptr;
     }
 }
 
@@ -72,10 +75,10 @@ void AssignSource(T& r, int source, std::size_t index, std::span<const uint8_t> 
     ResolveInheritance(r, common, stage);
 }
 
-#define QV_INHERITANCE_FOR(T)                                                                                  \
-    template void ResolveInheritance<T>(T&, const cPaletteLists&, const cPaletteLists&);                       \
-    template void ValidateSource<T>(T&, const cPaletteLists&, const cPaletteLists&);                           \
-    template void AssignSource<T>(T&, int, std::size_t, std::span<const uint8_t>, const cPaletteLists&,        \
+#define QV_INHERITANCE_FOR(T)                                                                           \
+    template void ResolveInheritance<T>(T&, const cPaletteLists&, const cPaletteLists&);                \
+    template void ValidateSource<T>(T&, const cPaletteLists&, const cPaletteLists&);                    \
+    template void AssignSource<T>(T&, int, std::size_t, std::span<const uint8_t>, const cPaletteLists&, \
                                   const cPaletteLists&);
 QV_INHERITANCE_FOR(cEdBlock)
 QV_INHERITANCE_FOR(cEdChara)

@@ -16,8 +16,10 @@ struct cPaletteLists {
     // The list of records of type T.
     template <class T>
     std::vector<T>& Of() {
-        if constexpr (std::is_same_v<T, cEdBlock>) return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>) return m_Charas;
+        if constexpr (std::is_same_v<T, cEdBlock>)
+            return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>)
+            return m_Charas;
         else {
             static_assert(std::is_same_v<T, cEdItem>, "palettes hold blocks, characters and items");
             return m_Items;

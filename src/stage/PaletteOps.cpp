@@ -41,11 +41,11 @@ T TakeAsBrush(ePaletteKind palette, long long entry, const cInheritDefault& inhe
     return brush;
 }
 
-#define QV_PALETTE_OPS_FOR(T)                                                                                   \
-    template std::size_t InsertStageEntry<T>(cPaletteLists&, const cPaletteLists&, std::size_t, const T&,       \
-                                             const cInheritDefault&);                                           \
-    template std::size_t PasteEntry<T>(cPaletteLists&, ePaletteKind, std::size_t, const T&);                    \
-    template T TakeAsBrush<T>(ePaletteKind, long long, const cInheritDefault&, const cPaletteLists&,            \
+#define QV_PALETTE_OPS_FOR(T)                                                                             \
+    template std::size_t InsertStageEntry<T>(cPaletteLists&, const cPaletteLists&, std::size_t, const T&, \
+                                             const cInheritDefault&);                                     \
+    template std::size_t PasteEntry<T>(cPaletteLists&, ePaletteKind, std::size_t, const T&);              \
+    template T TakeAsBrush<T>(ePaletteKind, long long, const cInheritDefault&, const cPaletteLists&,      \
                               const cPaletteLists&);
 QV_PALETTE_OPS_FOR(cEdBlock)
 QV_PALETTE_OPS_FOR(cEdChara)

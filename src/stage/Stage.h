@@ -5,6 +5,7 @@
 // it in place.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,29 @@ public:
     // its own rules applied; with repairRefs the palette references they hold
     // are repaired next, in the same order.
     void ValidateAll(bool repairRefs);
+
+    // The layer of records of type T.
+    template <class T>
+    std::vector<T>& Layer() {
+        if constexpr (std::is_same_v<T, cEdBlock>) return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>) return m_Charas;
+        else return m_Items;
+    }
+
+    // Re-resolves the occupied cells of layer T that inherit from the stage palette.
+    template <class T>
+    void ResolveStageSourced();
+    // Re-resolves, in order, the stage entries of kind T that inherit from the
+    // common palette, then the cells inheriting from it, then the cells
+    // inheriting from the stage palette.
+    template <class T>
+    void ResolveKind();
+
+    // The stage palette file ("*.plt4"): the three lists. Loading replaces the
+    // stage palette and re-resolves the cells that inherit from it; 0 when the
+    // file cannot be read (the palette is then unchanged).
+    int LoadPaletteFile(const std::string& path, int stripCR);
+    int SavePaletteFile(const std::string& path);
 
 private:
     void LoadPlacedObjects(cReader& in);
