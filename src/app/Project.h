@@ -3,7 +3,6 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
-#include "app/PaletteSizes.h"
 #include "database/Database.h"
 #include "stage/Stage.h"
 #include "settings/EditConfig.h"
@@ -21,7 +20,6 @@ public:
     cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
     cEdDatabase m_Database;      // the ten database lists (data\database)
-    cPaletteSizes m_PaletteSizes;
     cPaletteLists m_CommonPalette;  // data\CommonPalette.cplt4
     cEdStage m_Stage;               // the current stage
     cEdSystem m_System;          // data\System.dat

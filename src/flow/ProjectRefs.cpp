@@ -18,5 +18,11 @@ std::optional<int> SwordTypeTime(int index) {
 }
 
 int PaletteCount(ePaletteKind palette, ePaletteObject object) {
-    return g_Project.m_PaletteSizes.Count(palette, object);
+    const cPaletteLists& lists = palette == kPaletteCommon ? CommonPaletteLists() : g_Project.m_Stage.m_Palette;
+    switch (object) {
+        case kPaletteBlocks: return static_cast<int>(lists.m_Blocks.size());
+        case kPaletteCharas: return static_cast<int>(lists.m_Charas.size());
+        case kPaletteItems: return static_cast<int>(lists.m_Items.size());
+    }
+    return 0;
 }

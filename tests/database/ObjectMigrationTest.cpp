@@ -213,7 +213,7 @@ TEST_F(ObjectMigrationTest, EmptyFlowsAreNotSaved) {
 
 TEST_F(ObjectMigrationTest, ItemGiantSoundAndEffectReferences) {
     SetDatabaseCount(eDbList::kSound, 4);
-    g_Project.m_PaletteSizes.m_Count[kPaletteStage][kPaletteItems] = 3;
+    g_Project.m_Stage.m_Palette.m_Items.resize(3);
     cEdItem stored;
     stored.graphic = 1;
     stored.m_Giant = 0;
@@ -241,7 +241,7 @@ TEST_F(ObjectMigrationTest, ItemGiantSoundAndEffectReferences) {
 }
 
 TEST_F(ObjectMigrationTest, BlockItemBeyondItsPaletteIsNoItem) {
-    g_Project.m_PaletteSizes.m_Count[kPaletteCommon][kPaletteItems] = 4;
+    g_Project.m_CommonPalette.m_Items.resize(4);
     struct cCase {
         uint8_t source;
         uint16_t index;
