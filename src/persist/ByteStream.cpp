@@ -1,6 +1,9 @@
 #include "persist/ByteStream.h"
 
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 static_assert(std::endian::native == std::endian::little,
@@ -14,19 +17,10 @@ void cReader::Fail(const std::string& reason) {
     m_Pos = m_Bytes.size();
 }
 
-bool cReader::Read(void* dest, std::size_t n) {
-    if (!Ok()) {
-        std::memset(dest, 0, n);
-        return false;
-    }
-    if (n > Remaining()) {
-        std::memset(dest, 0, n);
-        Fail("unexpected end of file");
-        return false;
-    }
-    if (n > 0) std::memcpy(dest, m_Bytes.data() + m_Pos, n);
-    m_Pos += n;
-    return true;
+bool cReader::ReadPastEnd(void* dest, std::size_t n) {
+    std::memset(dest, 0, n);
+    if (Ok()) Fail("unexpected end of file");
+    return false;
 }
 
 uint8_t cReader::U8() {
@@ -57,7 +51,26 @@ bool cReader::CheckCount(uint32_t count, std::size_t minItemBytes) {
     return true;
 }
 
-void cWriter::Write(const void* src, std::size_t n) {
-    const char* p = static_cast<const char*>(src);
-    m_Bytes.insert(m_Bytes.end(), p, p + n);
+
+void cWriter::Grow(std::size_t n) {
+    if (m_Fd >= 0 && m_Size > 0) Flush();
+    if (n <= m_Capacity - m_Size) return;
+    const std::size_t capacity = std::max({m_Size + n, 2 * m_Capacity, m_Fd >= 0 ? kBlock : std::size_t{256}});
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_Size > 0) std::memcpy(grown.get(), m_pData.get(), m_Size);
+    m_pData = std::move(grown);
+    m_Capacity = capacity;
+}
+
+bool cWriter::Flush() {
+    if (m_Fd < 0) return !m_Failed;
+    std::size_t done = 0;
+    while (!m_Failed && done < m_Size) {
+        ssize_t n = ::write(m_Fd, m_pData.get() + done, m_Size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) m_Failed = true;
+        else done += static_cast<std::size_t>(n);
+    }
+    m_Size = 0;
+    return !m_Failed;
 }

@@ -2,8 +2,11 @@
 // In-memory byte streams for the data files. A reader never goes past what the
 // file holds: the first shortfall marks it failed, and every later read yields
 // zeros, so a damaged file ends its load cleanly instead of crashing.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,15 @@ public:
     // Marks the stream damaged; only the first reason is kept.
     void Fail(const std::string& reason);
 
-    // Copies n bytes to dest; fails (copying nothing) when fewer remain.
-    bool Read(void* dest, std::size_t n);
+    // Copies n bytes to dest; fails (filling dest with zeros) when fewer remain.
+    bool Read(void* dest, std::size_t n) {
+        if (m_Error.empty() && n <= m_Bytes.size() - m_Pos) {
+            if (n > 0) std::memcpy(dest, m_Bytes.data() + m_Pos, n);
+            m_Pos += n;
+            return true;
+        }
+        return ReadPastEnd(dest, n);
+    }
     uint8_t U8();
     uint16_t U16();
     uint32_t U32();
@@ -31,22 +41,45 @@ public:
     bool CheckCount(uint32_t count, std::size_t minItemBytes);
 
 private:
+    bool ReadPastEnd(void* dest, std::size_t n);
+
     std::vector<char> m_Bytes;
     std::size_t m_Pos = 0;
     std::string m_Source;
     std::string m_Error;
 };
 
+// Collects the bytes in memory, or, given an open file descriptor, passes
+// them on to it in large blocks so that a big file never sits in memory whole.
 class cWriter {
 public:
-    void Write(const void* src, std::size_t n);
+    cWriter() = default;
+    explicit cWriter(int fd) : m_Fd(fd) {}
+
+    void Write(const void* src, std::size_t n) {
+        if (n > m_Capacity - m_Size) Grow(n);  // may pass the buffer on first
+        if (n > 0) std::memcpy(m_pData.get() + m_Size, src, n);
+        m_Size += n;
+    }
     void U8(uint8_t v) { Write(&v, 1); }
     void U16(uint16_t v) { Write(&v, 2); }
     void U32(uint32_t v) { Write(&v, 4); }
     void I32(int32_t v) { Write(&v, 4); }
 
-    const std::vector<char>& Bytes() const { return m_Bytes; }
+    // The bytes written so far (in memory; with a file, those not yet passed on).
+    std::vector<char> Bytes() const { return std::vector<char>(m_pData.get(), m_pData.get() + m_Size); }
+
+    // Passes what is buffered on to the file; false once any write failed.
+    bool Flush();
 
 private:
-    std::vector<char> m_Bytes;
+    void Grow(std::size_t n);
+
+    static constexpr std::size_t kBlock = 1 << 20;
+    // A plain buffer: appending must not pay for zero-filling what is copied over at once.
+    std::unique_ptr<char[]> m_pData;
+    std::size_t m_Size = 0;
+    std::size_t m_Capacity = 0;
+    int m_Fd = -1;
+    bool m_Failed = false;
 };

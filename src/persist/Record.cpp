@@ -12,9 +12,6 @@
 
 namespace {
 
-// The list RegisterFields is filling right now (one per thread).
-thread_local cFieldList* tl_pCollecting = nullptr;
-
 std::size_t EntryBytes(const FieldEntry& e) {
     return static_cast<std::size_t>(e.count) * static_cast<std::size_t>(e.size);
 }
@@ -38,6 +35,16 @@ void RemoveCR(std::string& s) { std::erase(s, '\r'); }
 
 }  // namespace
 
+namespace record_detail {
+constinit thread_local cFieldList* tl_pCollecting = nullptr;
+
+void ThrowBadRegistration() {
+    throw std::logic_error("a field registered outside RegisterFields, or with a count below 1");
+}
+}  // namespace record_detail
+
+using record_detail::tl_pCollecting;
+
 void cRecord::CollectFields(int version, cFieldList& list) {
     list.fields.clear();
     list.strings.clear();
@@ -53,14 +60,8 @@ void cRecord::ClearFields() {
     tl_pCollecting->strings.clear();
 }
 
-void cRecord::AddEntry(const FieldEntry& entry) {
-    if (!tl_pCollecting) throw std::logic_error("fields registered outside RegisterFields");
-    if (entry.count < 1) throw std::logic_error("field registered with a count below 1");
-    tl_pCollecting->fields.push_back(entry);
-}
-
 void cRecord::AddString(std::string* member, const char* name) {
-    if (!tl_pCollecting) throw std::logic_error("fields registered outside RegisterFields");
+    if (!tl_pCollecting) record_detail::ThrowBadRegistration();
     tl_pCollecting->strings.push_back(StringEntry{member, name});
 }
 

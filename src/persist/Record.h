@@ -35,6 +35,14 @@ struct cFieldList {
     std::vector<StringEntry> strings;
 };
 
+namespace record_detail {
+// The list RegisterFields is filling right now (one per thread). Constant-
+// initialised so that registering a field is a plain append, which matters
+// for a stage of a million records.
+extern constinit thread_local cFieldList* tl_pCollecting;
+[[noreturn]] void ThrowBadRegistration();
+}  // namespace record_detail
+
 class cRecord {
 public:
     virtual ~cRecord() = default;
@@ -92,7 +100,12 @@ private:
                                                                 : eFieldKind::kUnsigned;
         AddEntry(FieldEntry{member, count, static_cast<int8_t>(Width), kind, name});
     }
-    void AddEntry(const FieldEntry& entry);
+    void AddEntry(const FieldEntry& entry) {
+        cFieldList* list = record_detail::tl_pCollecting;
+        if (!list || entry.count < 1) [[unlikely]]
+            record_detail::ThrowBadRegistration();
+        list->fields.push_back(entry);
+    }
 };
 
 // Implements the scratch-copy operations for a concrete record class:

@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "app/Log.h"
 #include "persist/DataVersion.h"
@@ -13,19 +11,20 @@
 
 std::optional<cReader> OpenForRead(const std::string& path) {
     const std::string& stored = path.empty() ? std::string("err") : path;
-    std::ifstream in(NativePath(stored), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.size() < 4) return std::nullopt;
+    FILE* f = std::fopen(NativePath(stored).c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::vector<char> bytes;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0) bytes.resize(static_cast<std::size_t>(size));
+        std::rewind(f);
+    }
+    bool ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size() && !std::ferror(f);
+    std::fclose(f);
+    if (!ok || bytes.size() < 4) return std::nullopt;
     cReader reader(std::move(bytes), stored);
     g_LoadVersion = reader.U32();
     return reader;
-}
-
-cWriter OpenForWrite() {
-    cWriter out;
-    out.I32(g_SaveVersion);
-    return out;
 }
 
 namespace {
@@ -50,29 +49,47 @@ bool LoadWholeFile(const std::string& path, const std::function<void(cReader&)>&
     return false;
 }
 
-bool SaveWholeFile(const std::string& path, const std::function<void(cWriter&)>& save) {
-    cWriter out = OpenForWrite();
-    save(out);
-    return WriteFileAtomically(path, out.Bytes());
-}
+namespace {
 
-bool WriteFileAtomically(const std::string& path, const std::vector<char>& bytes) {
-    std::string target = NativePath(path);
-    if (target.empty()) return false;
-    std::string temp = target + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    bool ok = true;
-    while (ok && written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else written += static_cast<std::size_t>(n);
+// A file written under a temporary name that replaces the target only once
+// it is completely on disk; until then (and on any failure) the last good
+// copy stays where it was.
+class cReplacingFile {
+public:
+    explicit cReplacingFile(const std::string& path) : m_Target(NativePath(path)), m_Temp(m_Target + ".tmp") {
+        if (!m_Target.empty()) m_Fd = ::open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    ~cReplacingFile() {
+        if (m_Fd >= 0) ::close(m_Fd);
+        if (!m_Committed) std::remove(m_Temp.c_str());
+    }
+    cReplacingFile(const cReplacingFile&) = delete;
+    cReplacingFile& operator=(const cReplacingFile&) = delete;
+
+    int Fd() const { return m_Fd; }
+
+    bool Commit() {
+        bool ok = ::fsync(m_Fd) == 0;
+        ok = ::close(m_Fd) == 0 && ok;
+        m_Fd = -1;
+        m_Committed = ok && std::rename(m_Temp.c_str(), m_Target.c_str()) == 0;
+        return m_Committed;
+    }
+
+private:
+    std::string m_Target;
+    std::string m_Temp;
+    int m_Fd = -1;
+    bool m_Committed = false;
+};
+
+}  // namespace
+
+bool SaveWholeFile(const std::string& path, const std::function<void(cWriter&)>& save) {
+    cReplacingFile file(path);
+    if (file.Fd() < 0) return false;
+    cWriter out(file.Fd());
+    out.I32(g_SaveVersion);
+    save(out);
+    return out.Flush() && file.Commit();
 }

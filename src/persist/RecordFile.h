@@ -11,21 +11,16 @@
 // cannot be opened or is shorter than its version word (g_LoadVersion unchanged).
 std::optional<cReader> OpenForRead(const std::string& path);
 
-// A writer that already holds the version word g_SaveVersion.
-cWriter OpenForWrite();
-
 // Opens `path`, runs `load` on it and checks that the stream was read without
 // damage. A damaged file is reported to the report log with its path and
 // g_LoadVersion is restored; the caller then throws its scratch object away.
 bool LoadWholeFile(const std::string& path, const std::function<void(cReader&)>& load);
 
-// Runs `save` into memory and writes the bytes to `path` through a temporary
-// file that replaces the old one only once it is completely on disk, so a
-// failed write keeps the last good copy. False when anything fails.
+// Writes the version word g_SaveVersion and then what `save` writes to `path`,
+// through a temporary file that replaces the old one only once it is
+// completely on disk, so a failed write keeps the last good copy. False when
+// anything fails.
 bool SaveWholeFile(const std::string& path, const std::function<void(cWriter&)>& save);
-
-// Writes raw bytes to a stored path in the same safe way.
-bool WriteFileAtomically(const std::string& path, const std::vector<char>& bytes);
 
 // Why the last whole-file load failed ("cannot open", or the damage found).
 const std::string& LastLoadError();

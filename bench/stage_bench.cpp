@@ -1,0 +1,113 @@
+// Stage load and save throughput on the largest stage, memory per empty
+// cell, and the cost of the whole-stage passes. Prints its figures.
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/Project.h"
+#include "flow/CommandDefaults.h"
+#include "persist/DataVersion.h"
+#include "stage/Stage.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// Processor time of this process: on a busy machine it shows what the code
+// costs apart from waiting for a core.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Small blocks and the large ones malloc maps directly.
+std::size_t HeapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Every cell of all three layers occupied: blocks with a condition,
+// characters with a flow of a few commands, items with an effect.
+void Fill(cEdStage& stage) {
+    cEdBlock block;
+    block.graphic = 1;
+    block.m_Conds.resize(1);
+    cEdChara chara;
+    chara.graphic = 1;
+    chara.m_Name = "enemy";
+    chara.m_Flows.resize(1);
+    for (eCommandKind kind : {kCmdWait, kCmdStraightMove, kCmdShot, kCmdJump}) {
+        chara.m_Flows[0].m_Commands.push_back(cmd::NewCommand(kHostFlow, HostKindNumber(kHostFlow, kind)));
+    }
+    cEdItem item;
+    item.graphic = 1;
+    item.m_Effects.push_back(cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdStageClear)));
+    for (int y = 0; y < stage.m_Height; ++y) {
+        for (int x = 0; x < stage.m_Width; ++x) {
+            stage.BlockAt(x, y) = block;
+            stage.CharaAt(x, y) = chara;
+            stage.ItemAt(x, y) = item;
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    SetDataVersion(kDataVersion, 0);
+    const auto folder = std::filesystem::temp_directory_path() / "quorvan-stage-bench";
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    constexpr int kSide = 512;
+    const double cells = static_cast<double>(kSide) * kSide;
+
+    // Memory of an empty stage, measured on the heap.
+    std::size_t before = HeapInUse();
+    auto empty = std::make_unique<cEdStage>();
+    empty->SetSize(kSide, kSide, 0, 0);
+    std::size_t emptyBytes = HeapInUse() - before;
+    std::printf("empty cell, three layers: %.1f bytes (records %zu + %zu + %zu)\n", emptyBytes / cells,
+                sizeof(cEdBlock), sizeof(cEdChara), sizeof(cEdItem));
+    empty.reset();
+
+    auto stage = std::make_unique<cEdStage>();
+    stage->SetSize(kSide, kSide, 0, 0);
+    Fill(*stage);
+
+    auto t = Clock::now();
+    stage->Normalise();
+    std::printf("Normalise: %.3f s\n", Seconds(t));
+    t = Clock::now();
+    stage->ResolveKind<cEdBlock>();
+    stage->ResolveKind<cEdChara>();
+    stage->ResolveKind<cEdItem>();
+    std::printf("ResolveKind, three kinds: %.3f s\n", Seconds(t));
+
+    const char* path = "full.stg4_576";
+    t = Clock::now();
+    double cpu = CpuSeconds();
+    if (!stage->SaveFile(path)) return std::fprintf(stderr, "save failed\n"), 1;
+    double save = Seconds(t), saveCpu = CpuSeconds() - cpu;
+    double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    std::printf("file: %.1f MB\n", megabytes);
+    std::printf("save: %.3f s, %.0f MB/s (processor time %.3f s, %.0f MB/s)\n", save, megabytes / save, saveCpu,
+                megabytes / saveCpu);
+
+    auto loaded = std::make_unique<cEdStage>();
+    t = Clock::now();
+    cpu = CpuSeconds();
+    if (!loaded->LoadFile(path)) return std::fprintf(stderr, "load failed\n"), 1;
+    double load = Seconds(t), loadCpu = CpuSeconds() - cpu;
+    std::printf("load: %.3f s, %.0f MB/s (processor time %.3f s, %.0f MB/s)\n", load, megabytes / load, loadCpu,
+                megabytes / loadCpu);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
