@@ -1,0 +1,115 @@
+#pragma once
+// cEdChara: anything on the stage that acts (the hero, enemies, other actors).
+// Like cEdBlock it is a palette entry, a placed object and the project's
+// template; it adds display, state and combat values and the behaviour flows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/InheritFlags.h"
+#include "database/PlacedObject.h"
+#include "flow/CondRecord.h"
+#include "flow/FlowRecords.h"
+#include "persist/Record.h"
+
+inline constexpr std::size_t kCharaGroupCount = 37;
+
+// m_Control
+enum eCharaControl : uint8_t { kControlPlayer = 0, kControlComputer = 1 };
+
+// m_BodyHitRange. Version 206 inserted the shot-against-character box at 2.
+enum eBodyHitRange : uint8_t { kBodyHitCharaBox = 0, kBodyHitShotBox = 1, kBodyHitShotToChara = 2, kBodyHit32 = 3 };
+
+// m_InvincibleColour given to files from before the choice existed.
+inline constexpr uint8_t kInvincibleWhite = 1;
+
+class cEdChara : public cRecordOf<cEdChara> {
+public:
+    // Members are grouped by size so that the three records of every stage
+    // cell stay small; the file order is RegisterFields'.
+    std::string m_Name;
+    std::vector<cEdCond> m_Conds;  // appearance conditions
+    std::vector<cEdFlow> m_Flows;  // behaviour, in the order the flow page shows
+    cInheritFlags<kCharaGroupCount> m_bbInherit;
+
+    int32_t m_HP = 10;
+    int32_t m_SP = 0;
+    int32_t m_BodyPower = 0;
+    int32_t m_Defence = 0;
+    int32_t m_Score = 0;
+    // Set by the stage writer: how many placed items precede this character's
+    // cell when it carries the item on its cell, else -1.
+    int32_t heldItemOrdinal = 0;
+    uint16_t paletteIndex = 0;
+    int16_t m_OffsetX = 0;  // dots
+    int16_t m_OffsetXPerClone = 0;
+    int16_t m_OffsetY = 0;
+    int16_t m_OffsetYPerClone = 0;
+    uint16_t graphic = 0;  // 1..119; 0 = empty
+    int16_t m_FrameOffset = 0;
+    uint16_t m_AnimeSet = 0;     // AnimeSet.dat
+    uint16_t m_StartEffect = 0;  // CharaEffect.dat, 0 = none
+    uint16_t m_DeathEffect = 0;  // CharaEffect.dat, 0 = none
+    uint16_t m_MarkNumber = 0;
+    uint16_t m_StopEase = 10;
+    uint16_t m_BodyEffect = 0;  // Effect.dat, 0 = none
+    uint16_t m_GroupNumber = 0;
+    uint16_t cellX = 0;  // cell the stage writer last saved it from
+    uint16_t cellY = 0;
+    uint8_t inheritSource = kInheritNone;
+    uint8_t m_AppearJudge = 0;  // 0 all conditions, 1 any condition
+    uint8_t m_AppearLatch = 0;
+    uint8_t m_FacingRight = 0;
+    uint8_t m_CloneCount = 0;
+    uint8_t m_FlipX = 0;  // negate the X offsets when placed facing right
+    uint8_t m_FlipY = 0;
+    uint8_t graphicKind = kSheetChara;
+    uint8_t m_Z = 3;
+    uint8_t m_Transparent = 0;
+    uint8_t m_StartEffectMode = 0;  // 0 normal, 1 reversed, 2 there and back
+    uint8_t m_StartEffectLoop = 1;
+    uint8_t m_DeathEffectMode = 0;
+    uint8_t m_MarkMode = 0;
+    uint8_t m_Control = kControlComputer;
+    uint8_t m_PlayerNumber = 0;
+    uint8_t m_Faction = 1;
+    uint8_t m_CharaID = 0;
+    uint8_t m_Flight = 0;
+    uint8_t m_FixedFacing = 1;
+    uint8_t m_Invincible = 0;
+    uint8_t m_InvincibleColour = 0;
+    uint8_t m_Guard = 0;
+    uint8_t m_Giant = 1;  // linear scale 1..10
+    uint8_t m_ScrollSync = 0;
+    uint8_t m_ViewKind = 0;
+    uint8_t m_ViewRange = 0;  // hbl
+    uint8_t m_BodyHitRange = kBodyHitCharaBox;
+    int8_t m_BodyImpact = 0;  // hbl
+    uint8_t m_ImpactResistance = 0;
+    uint8_t m_HoldsItem = 1;  // carries the item placed on its cell
+    uint8_t m_HasGroup = 0;
+    uint8_t m_ActRange = 0;
+    uint8_t m_ActJudge = 0;
+
+    bool IsEmpty() const { return graphic == 0; }
+
+    // The record's own consistency rules, run at the end of Load and before
+    // Save: database references within their lists, giant at least 1, every
+    // flow validated and the empty flows removed.
+    void Validate();
+
+    // Palette references of every command of the flows.
+    void RepairPaletteRefs();
+
+    void RegisterFields(int version) override;
+    void Load(cReader& in) override;
+    void Save(cWriter& out) override;
+    void DumpChildren(cJsonWriter& out) override;
+
+    // Two empty characters are equal whatever else they hold (the fill tool
+    // treats them as the same).
+    friend bool operator==(const cEdChara& a, const cEdChara& b);
+
+private:
+    void Migrate(int version);
+};
