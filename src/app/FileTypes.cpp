@@ -6,6 +6,7 @@
 #include "persist/Path.h"
 #include "text/Ascii.h"
 #include "settings/EditConfig.h"
+#include "settings/ProjectOption.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
 #include "worldmap/WorldMap.h"
@@ -56,6 +57,7 @@ const std::vector<cFileType>& FileTypes() {
         DatabaseFile<cEdSound>("sound"),
         DatabaseFile<cEdBgm>("bgm"),
         {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
+        {"projectoption", "PrjOption.dat", Make<cRecordDocument<cEdProjectOption>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
     };
     return types;

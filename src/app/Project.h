@@ -6,6 +6,7 @@
 #include "app/PaletteSizes.h"
 #include "database/Database.h"
 #include "settings/EditConfig.h"
+#include "settings/ProjectOption.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
 #include "worldmap/WorldMap.h"
@@ -22,6 +23,7 @@ public:
     cEdDatabase m_Database;      // the ten database lists (data\database)
     cPaletteSizes m_PaletteSizes;
     cEdSystem m_System;          // data\System.dat
+    cEdProjectOption m_ProjectOption;  // data\PrjOption.dat
     cEdWorldMap m_WorldMap;      // data\WorldMap.dat
 
     bool m_bStageOpen = false;
