@@ -1,0 +1,32 @@
+#pragma once
+// The three lists of one palette (the common palette's or a stage's). Entry 0
+// of every list is the empty entry: a record in its reset state.
+#include <type_traits>
+#include <vector>
+
+#include "database/BlockRecord.h"
+#include "database/CharaRecord.h"
+#include "database/ItemRecord.h"
+
+struct cPaletteLists {
+    std::vector<cEdBlock> m_Blocks = std::vector<cEdBlock>(1);
+    std::vector<cEdChara> m_Charas = std::vector<cEdChara>(1);
+    std::vector<cEdItem> m_Items = std::vector<cEdItem>(1);
+
+    // The list of records of type T.
+    template <class T>
+    std::vector<T>& Of() {
+        if constexpr (std::is_same_v<T, cEdBlock>)
+            return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>)
+            return m_Charas;
+        else {
+            static_assert(std::is_same_v<T, cEdItem>, "palettes hold blocks, characters and items");
+            return m_Items;
+        }
+    }
+    template <class T>
+    const std::vector<T>& Of() const {
+        return const_cast<cPaletteLists&>(*this).Of<T>();
+    }
+};

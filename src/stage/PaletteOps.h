@@ -1,0 +1,39 @@
+#pragma once
+// Entry operations of the palette lists that the palette windows and the
+// tools call: a new stage entry, a paste, and taking an entry as the brush.
+// Each gets the inheritance default of its situation from the caller.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "app/PaletteSizes.h"
+#include "stage/PaletteLists.h"
+
+// One situation of the inheritance defaults ("ステージ", "コモン→配置",
+// "ステージ→配置"): the source kind and the flags a record is given.
+struct cInheritDefault {
+    int source = kInheritNone;
+    std::span<const uint8_t> flags;
+};
+
+// Inserts a copy of the project's default record into the stage list at
+// `position` (beyond the end: at the end; entry 0 stays the empty entry) and
+// lets it inherit from the entry with the same index of the chosen source.
+// Returns the position of the new entry.
+template <class T>
+std::size_t InsertStageEntry(cPaletteLists& stage, const cPaletteLists& common, std::size_t position,
+                             const T& defaultRecord, const cInheritDefault& inherit);
+
+// Overwrites the entry at `position` (clamped to the last entry; entry 0 stays
+// empty, so a list holding only it gets the record appended) with `record`.
+// Common entries never inherit; stage entries never inherit from their own
+// palette. Returns the position written.
+template <class T>
+std::size_t PasteEntry(cPaletteLists& lists, ePaletteKind palette, std::size_t position, const T& record);
+
+// The brush record for entry `entry` of a palette: a copy of the entry given
+// the source and flags of the placement default. An entry outside the list
+// gives a copy of the empty entry 0, unchanged.
+template <class T>
+T TakeAsBrush(ePaletteKind palette, long long entry, const cInheritDefault& inherit, const cPaletteLists& common,
+              const cPaletteLists& stage);
