@@ -39,9 +39,9 @@ cEdProjectOption::cEdProjectOption() {
 }
 
 cInheritDefault cEdProjectOption::InheritDefault(eInheritCase c, ePaletteObject kind) const {
-    const uint8_t offered = c == kCaseStagePlacement ? kInheritStage : kInheritCommon;
-    const uint32_t stored = m_DefPalette[c][kind];
-    return {stored == offered ? offered : uint8_t{kInheritNone}, m_DefInheritCheck[c][kind]};
+    const int offered = c == kCaseStagePlacement ? kInheritStage : kInheritCommon;
+    const bool isOffered = m_DefPalette[c][kind] == static_cast<uint32_t>(offered);
+    return {isOffered ? offered : kInheritNone, m_DefInheritCheck[c][kind]};
 }
 
 void cEdProjectOption::RegisterFields(int version) {
@@ -53,7 +53,8 @@ void cEdProjectOption::RegisterFields(int version) {
         AddString(&m_LegacyText[2]);
     }
     for (int c = 0; c < kInheritCaseCount; ++c) {
-        if (version >= kCaseLayouts[c].paletteSince) AddDwords(m_DefPalette[c], kObjectKindCount, kCaseLayouts[c].paletteName);
+        if (version >= kCaseLayouts[c].paletteSince)
+            AddDwords(m_DefPalette[c], kObjectKindCount, kCaseLayouts[c].paletteName);
     }
     AddDwords(&m_AutoProgram, 1, "autoProgram");
     AddString(&m_ProgramPath, "programPath");
@@ -123,12 +124,8 @@ struct cFlagStep {
 };
 constexpr cFlagStep kFlagHistory[] = {
     {81, kPaletteCharas, kPadOnly},  // 80 or below
-    {88, kPaletteBlocks, 5},
-    {88, kPaletteCharas, 14},
-    {88, kPaletteItems, 7},
-    {92, kPaletteBlocks, kPadOnly},
-    {105, kPaletteCharas, 3},
-    {168, kPaletteCharas, 27},
+    {88, kPaletteBlocks, 5},        {88, kPaletteCharas, 14}, {88, kPaletteItems, 7},
+    {92, kPaletteBlocks, kPadOnly}, {105, kPaletteCharas, 3}, {168, kPaletteCharas, 27},
     {201, kPaletteCharas, 24},  // 200 or below
     {210, kPaletteCharas, 21},
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/PaletteSizes.h"
@@ -14,6 +15,7 @@
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"
 #include "persist/Record.h"
+#include "stage/PaletteOps.h"
 
 // The situations in which an entry gets its default inheritance.
 enum eInheritCase : int {
@@ -28,12 +30,6 @@ inline constexpr int kObjectKindCount = 3;  // blocks, characters, items (ePalet
 enum eOldStageFiles : uint32_t { kOldStageMoveToOldVer = 0, kOldStageKeep = 1, kOldStageDelete = 2 };
 
 using cInheritFlagVector = std::vector<uint8_t>;
-
-// Where an entry inherits from by default, and which groups.
-struct cInheritDefault {
-    uint8_t source;                  // eInheritSource
-    std::span<const uint8_t> flags;  // DefInheritCheck: one flag per group
-};
 
 // Inheritance groups of a kind: 11 for blocks, 37 for characters, 13 for items.
 std::size_t GroupCount(ePaletteObject kind);
@@ -101,6 +97,20 @@ const T& DefaultRecord() {
     return ProjectOption().Template<T>();
 }
 
-inline cInheritDefault DefaultInherit(eInheritCase c, ePaletteObject kind) {
-    return ProjectOption().InheritDefault(c, kind);
+// The kind a record class is listed under.
+template <class T>
+constexpr ePaletteObject ObjectKindOf() {
+    if constexpr (std::is_same_v<T, cEdBlock>)
+        return kPaletteBlocks;
+    else if constexpr (std::is_same_v<T, cEdChara>)
+        return kPaletteCharas;
+    else
+        return kPaletteItems;
+}
+
+// The project's default inheritance of records of class T in situation `c`
+// (valid until the project options change).
+template <class T>
+cInheritDefault DefaultInherit(eInheritCase c) {
+    return ProjectOption().InheritDefault(c, ObjectKindOf<T>());
 }
