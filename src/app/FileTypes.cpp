@@ -9,6 +9,8 @@
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
+#include "stage/PaletteListsFile.h"
+#include "stage/Stage.h"
 #include "worldmap/WorldMap.h"
 
 namespace {
@@ -23,6 +25,21 @@ template <class T>
 cFileType DatabaseFile(const char* name) {
     return {name, ListInfoOf<T>().file, [] { return std::make_unique<cVectorDocument<T>>(&PostLoadList<T>); }};
 }
+
+// A stage palette file, loaded as the editor loads it into the current stage.
+class cStagePaletteDocument : public cDataDocument {
+public:
+    bool Load(const std::string& path) override { return m_Stage.LoadPaletteFile(path, 0) != 0; }
+    bool Save(const std::string& path) override { return m_Stage.SavePaletteFile(path) != 0; }
+    void Dump(cJsonWriter& out) override {
+        out.BeginObject();
+        DumpPaletteLists(m_Stage.m_Palette, out);
+        out.EndObject();
+    }
+
+private:
+    cEdStage m_Stage;
+};
 
 // Patterns are a plain name, "*.ext", or "*.ext_*" (a version-suffixed extension).
 bool Matches(std::string_view pattern, std::string_view name) {
@@ -59,6 +76,8 @@ const std::vector<cFileType>& FileTypes() {
         {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
         {"projectoption", "PrjOption.dat", Make<cRecordDocument<cEdProjectOption>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
+        {"stage", "*.stg4_*", Make<cRecordDocument<cEdStage>>()},
+        {"stagepalette", "*.plt4", Make<cStagePaletteDocument>()},
     };
     return types;
 }

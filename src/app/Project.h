@@ -5,6 +5,7 @@
 
 #include "app/PaletteSizes.h"
 #include "database/Database.h"
+#include "stage/Stage.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
@@ -22,6 +23,8 @@ public:
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
     cEdDatabase m_Database;      // the ten database lists (data\database)
     cPaletteSizes m_PaletteSizes;
+    cPaletteLists m_CommonPalette;  // data\CommonPalette.cplt4
+    cEdStage m_Stage;               // the current stage
     cEdSystem m_System;          // data\System.dat
     cEdProjectOption m_ProjectOption;  // data\PrjOption.dat
     cEdWorldMap m_WorldMap;      // data\WorldMap.dat
@@ -31,3 +34,6 @@ public:
 };
 
 extern cProject g_Project;
+
+// The common palette's lists, which every inheritance source 1 names.
+const cPaletteLists& CommonPaletteLists();

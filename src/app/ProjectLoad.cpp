@@ -57,6 +57,16 @@ int LoadProject(const cLoadOptions& options) {
     return 1;
 }
 
+void ReopenLastStage(const std::string& path) {
+    g_Project.m_bStageOpen = !path.empty() && g_Project.m_Stage.LoadFile(path);
+    if (g_Project.m_bStageOpen) {
+        g_Project.m_StagePath = path;
+    } else {
+        if (!path.empty()) g_Project.m_Stage.Reset();
+        g_Project.m_StagePath.clear();
+    }
+}
+
 void SaveAtExit(bool startupDone) {
     if (startupDone) {
         g_Project.m_EditConfig.m_LastStage = g_Project.m_StagePath;

@@ -9,6 +9,10 @@ void LoadEditConfig();
 // 1 on success, 0 when start-up must end.
 int LoadProject(const cLoadOptions& options = {});
 
+// Opens the stage the configuration names; an empty path, or a stage that
+// cannot be read, leaves no stage open (the current stage is then a new one).
+void ReopenLastStage(const std::string& path);
+
 // At shutdown: when start-up had completed, the current stage becomes the last
 // stage and the configuration is written; the variable names are always written.
 void SaveAtExit(bool startupDone);

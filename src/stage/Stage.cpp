@@ -1,0 +1,99 @@
+#include "stage/Stage.h"
+
+#include "app/CheckedIndex.h"
+#include "app/Log.h"
+#include "persist/ByteStream.h"
+#include "persist/DataVersion.h"
+#include "persist/PlainVector.h"
+#include "persist/RecordDump.h"
+#include "persist/RecordVector.h"
+#include "stage/PaletteListsFile.h"
+
+cEdStage::cEdStage() { Reset(); }
+
+void cEdStage::Reset() {
+    static_cast<cStageSettings&>(*this) = cStageSettings();
+    m_Name.clear();
+    m_Width = m_Height = m_Pitch = m_PitchShift = 0;
+    m_Blocks.clear();
+    m_Charas.clear();
+    m_Items.clear();
+    m_Palette = cPaletteLists();
+    m_Backgrounds.assign(1, cEdBackground());
+    m_Backgrounds[0].useColour = 1;
+    m_VarNames.assign(kStageVarNameCount, cEdStageVarName());
+    m_Ranking.assign(5, 1);
+    m_AutoVanish = DefaultAutoVanish();
+    m_WheelDirection = 0;
+    SetSize(20, 15, 0, 0);
+    UpdateCollisionDerived(m_CollisionLevel);
+}
+
+cEdBlock& cEdStage::BlockAt(int x, int y) { return CheckedAt(m_Blocks, static_cast<long long>(CellIndex(x, y))); }
+cEdChara& cEdStage::CharaAt(int x, int y) { return CheckedAt(m_Charas, static_cast<long long>(CellIndex(x, y))); }
+cEdItem& cEdStage::ItemAt(int x, int y) { return CheckedAt(m_Items, static_cast<long long>(CellIndex(x, y))); }
+
+void cEdStage::Load(cReader& in) {
+    cRecord::Load(in);
+    const int version = LoadVersion();
+    LoadPlainVector(m_Ranking, in);
+    for (cEdAutoVanish& group : m_AutoVanish) group.Load(in);
+    LoadPaletteLists(m_Palette, in);
+    if (!in.Ok()) return;
+    LoadPlacedObjects(in);
+    LoadVector(m_Backgrounds, in);
+    LoadVector(m_VarNames, in);
+    if (version >= 173) in.U32();  // the end marker; its presence is checked before opening
+    if (!in.Ok()) return;
+    MigrateStage(version);
+    Normalise();
+}
+
+void cEdStage::Save(cWriter& out) {
+    Normalise();
+    cRecord::Save(out);
+    SavePlainVector(m_Ranking, out);
+    for (cEdAutoVanish& group : m_AutoVanish) group.Save(out);
+    SavePaletteLists(m_Palette, out);
+    SavePlacedObjects(out);
+    SaveVector(m_Backgrounds, out);
+    SaveVector(m_VarNames, out);
+    out.U32(kStageEndMarker);
+}
+
+void cEdStage::MigrateStage(int version) {
+    Migrate(version);
+    if (version < 181) {
+        m_Ranking.resize(5, 0);
+        m_Ranking[3] = m_Ranking[4] = 0;
+    }
+    if (version < 208) m_WheelDirection = 0;
+}
+
+void cEdStage::DumpChildren(cJsonWriter& out) {
+    out.Key("ranking");
+    DumpPlainVector(m_Ranking, out);
+    out.Key("autoVanish");
+    out.BeginArray();
+    for (cEdAutoVanish& group : m_AutoVanish) DumpRecord(group, out);
+    out.EndArray();
+    DumpPaletteLists(m_Palette, out);
+    auto dumpLayer = [&](const char* key, auto& cells) {
+        out.Key(key);
+        out.BeginArray();
+        for (int y = 0; y < m_Height; ++y) {
+            for (int x = 0; x < m_Width; ++x) {
+                auto& cell = cells[CellIndex(x, y)];
+                if (!cell.IsEmpty()) DumpRecord(cell, out);
+            }
+        }
+        out.EndArray();
+    };
+    dumpLayer("blocks", m_Blocks);
+    dumpLayer("charas", m_Charas);
+    dumpLayer("items", m_Items);
+    out.Key("backgrounds");
+    DumpVector(m_Backgrounds, out);
+    out.Key("varNames");
+    DumpVector(m_VarNames, out);
+}

@@ -1,0 +1,39 @@
+// What a stage goes through after every load and before every save.
+#include "app/Project.h"
+#include "stage/Inheritance.h"
+#include "stage/PaletteListsFile.h"
+#include "stage/Stage.h"
+
+namespace {
+
+template <class T>
+void ValidateCells(std::vector<T>& cells, const cPaletteLists& common, const cPaletteLists& stage) {
+    for (T& r : cells) ValidateSource(r, common, stage);
+}
+
+template <class T>
+void RepairCells(std::vector<T>& cells) {
+    for (T& r : cells) r.RepairPaletteRefs();
+}
+
+}  // namespace
+
+void cEdStage::ValidateAll(bool repairRefs) {
+    const cPaletteLists& common = CommonPaletteLists();
+    ForEachList(m_Palette, [&](auto& list) { ValidateCells(list, common, m_Palette); });
+    ValidateCells(m_Blocks, common, m_Palette);
+    ValidateCells(m_Charas, common, m_Palette);
+    ValidateCells(m_Items, common, m_Palette);
+    if (!repairRefs) return;
+    ForEachList(m_Palette, [](auto& list) { RepairCells(list); });
+    RepairCells(m_Blocks);
+    RepairCells(m_Charas);
+    RepairCells(m_Items);
+}
+
+void cEdStage::Normalise() {
+    ClampScrollLimits(m_Width, m_Height);
+    UpdateCollisionDerived(m_CollisionLevel);
+    if (m_Bgm < 0 || m_Bgm >= static_cast<int>(g_Project.m_Database.m_Bgms.size())) m_Bgm = 0;
+    ValidateAll(true);
+}

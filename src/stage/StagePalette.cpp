@@ -1,0 +1,55 @@
+// The stage palette: its file and the resolution of the objects that inherit from it.
+#include "app/Project.h"
+#include "persist/RecordFile.h"
+#include "stage/Inheritance.h"
+#include "stage/PaletteListsFile.h"
+#include "stage/Stage.h"
+
+namespace {
+
+template <class T>
+void ResolveCells(std::vector<T>& cells, int source, const cPaletteLists& stage) {
+    for (T& r : cells) {
+        if (!r.IsEmpty() && r.inheritSource == source) ResolveInheritance(r, CommonPaletteLists(), stage);
+    }
+}
+
+}  // namespace
+
+template <class T>
+void cEdStage::ResolveStageSourced() {
+    ResolveCells(Layer<T>(), kInheritStage, m_Palette);
+}
+
+template <class T>
+void cEdStage::ResolveKind() {
+    for (T& entry : m_Palette.Of<T>()) {
+        if (!entry.IsEmpty() && entry.inheritSource == kInheritCommon) {
+            ResolveInheritance(entry, CommonPaletteLists(), m_Palette);
+        }
+    }
+    ResolveCells(Layer<T>(), kInheritCommon, m_Palette);
+    ResolveCells(Layer<T>(), kInheritStage, m_Palette);
+}
+
+template void cEdStage::ResolveStageSourced<cEdBlock>();
+template void cEdStage::ResolveStageSourced<cEdChara>();
+template void cEdStage::ResolveStageSourced<cEdItem>();
+template void cEdStage::ResolveKind<cEdBlock>();
+template void cEdStage::ResolveKind<cEdChara>();
+template void cEdStage::ResolveKind<cEdItem>();
+
+int cEdStage::LoadPaletteFile(const std::string& path, int stripCR) {
+    cPaletteLists loaded;
+    if (!LoadWholeFile(path, [&](cReader& in) { LoadPaletteLists(loaded, in); })) return 0;
+    if (stripCR) ForEachList(loaded, [](auto& list) { for (auto& r : list) r.StripCR(); });
+    m_Palette = std::move(loaded);
+    ResolveStageSourced<cEdBlock>();
+    ResolveStageSourced<cEdChara>();
+    ResolveStageSourced<cEdItem>();
+    return 1;
+}
+
+int cEdStage::SavePaletteFile(const std::string& path) {
+    return SaveWholeFile(path, [&](cWriter& out) { SavePaletteLists(m_Palette, out); }) ? 1 : 0;
+}
