@@ -9,6 +9,7 @@
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
+#include "stage/CommonPalette.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
 #include "worldmap/WorldMap.h"
@@ -74,6 +75,7 @@ const std::vector<cFileType>& FileTypes() {
         DatabaseFile<cEdSound>("sound"),
         DatabaseFile<cEdBgm>("bgm"),
         {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
+        {"commonpalette", "*.cplt4", Make<cRecordDocument<cEdCommonPalette>>()},
         {"projectoption", "PrjOption.dat", Make<cRecordDocument<cEdProjectOption>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
         {"stage", "*.stg4_*", Make<cRecordDocument<cEdStage>>()},

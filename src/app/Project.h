@@ -5,6 +5,7 @@
 
 #include "app/PaletteSizes.h"
 #include "database/Database.h"
+#include "stage/CommonPalette.h"
 #include "stage/Stage.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
@@ -23,7 +24,7 @@ public:
     cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
     cEdDatabase m_Database;      // the ten database lists (data\database)
     cPaletteSizes m_PaletteSizes;
-    cPaletteLists m_CommonPalette;  // data\CommonPalette.cplt4
+    cEdCommonPalette m_CommonPalette;  // data\CommonPalette.cplt4
     cEdStage m_Stage;               // the current stage
     cEdSystem m_System;          // data\System.dat
     cEdProjectOption m_ProjectOption;  // data\PrjOption.dat

@@ -22,6 +22,17 @@ void LoadSystem(const cLoadOptions& options) {
         [&] { system = cEdSystem(); }, [&](const std::string& path) { return system.SaveFile(path) != 0; }, options);
 }
 
+void LoadCommonPalette(const cLoadOptions& options) {
+    cEdCommonPalette& palette = g_Project.m_CommonPalette;
+    LoadWithFallback(
+        files::kCommonPalette, [&](const std::string& path) { return palette.LoadFile(path) != 0; },
+        [&] {
+            palette = cEdCommonPalette();
+            palette.Normalise();
+        },
+        [&](const std::string& path) { return palette.SaveFile(path) != 0; }, options);
+}
+
 // No built-in step: options that neither copy gives keep what they hold (those
 // of a new project).
 void LoadProjectOption(const cLoadOptions& options) {
@@ -49,6 +60,7 @@ int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     g_Project.m_Database.Load(options);
     LoadSystem(options);
+    LoadCommonPalette(options);
     LoadProjectOption(options);
     LoadWorldMap(options);
     if (options.writeBack) CopyDefaultStage();

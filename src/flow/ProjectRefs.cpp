@@ -1,6 +1,7 @@
 #include "flow/ProjectRefs.h"
 
 #include "app/Project.h"
+#include "stage/PaletteRefScope.h"
 
 int DatabaseCount(eDbList list) {
     int count = 0;
@@ -18,5 +19,7 @@ std::optional<int> SwordTypeTime(int index) {
 }
 
 int PaletteCount(ePaletteKind palette, ePaletteObject object) {
+    if (auto scoped = cPaletteRefScope::Count(palette, object)) return *scoped;
+    if (palette == kPaletteCommon) return PaletteListCount(g_Project.m_CommonPalette, object);
     return g_Project.m_PaletteSizes.Count(palette, object);
 }

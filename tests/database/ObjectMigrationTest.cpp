@@ -241,7 +241,7 @@ TEST_F(ObjectMigrationTest, ItemGiantSoundAndEffectReferences) {
 }
 
 TEST_F(ObjectMigrationTest, BlockItemBeyondItsPaletteIsNoItem) {
-    g_Project.m_PaletteSizes.m_Count[kPaletteCommon][kPaletteItems] = 4;
+    g_Project.m_CommonPalette.m_Items.resize(4);
     struct cCase {
         uint8_t source;
         uint16_t index;
