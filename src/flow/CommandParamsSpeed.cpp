@@ -9,18 +9,17 @@
 namespace cmd {
 namespace {
 
-constexpr int kDotsPerHbl = 16;
-
-int DistanceInDots(int distance, int distanceUnit) {
-    return distanceUnit == kDistanceDot ? distance : distance * kDotsPerHbl;
-}
-
 bool UsesTheRule(eCommandKind kind) {
     return kind == kCmdStraightMove || kind == kCmdTurnBackMove || kind == kCmdChargeMove || kind == kCmdHomingMove ||
            kind == kCmdAvoidScreenMove;
 }
 
 }  // namespace
+
+int DistanceInDots(int distance, int distanceUnit) {
+    constexpr int kDotsPerHbl = 16;
+    return distanceUnit == kDistanceDot ? distance : distance * kDotsPerHbl;
+}
 
 double DistanceOverSpeed(int distance, int distanceUnit, int speed) {
     if (speed == 0) return 0.0;

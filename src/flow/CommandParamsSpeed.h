@@ -10,6 +10,9 @@ class cEdCommand;
 
 namespace cmd {
 
+// A movement distance in dots (1 hbl is 16 dots).
+int DistanceInDots(int distance, int distanceUnit);
+
 // Distance in dots ÷ speed; 0 for a speed of 0.
 double DistanceOverSpeed(int distance, int distanceUnit, int speed);
 bool DistanceOverSpeedValid(int distance, int distanceUnit, int speed);

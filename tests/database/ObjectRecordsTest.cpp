@@ -139,8 +139,9 @@ TEST_F(ObjectRecordsTest, StoredFlagCountIsKept) {
     }
 
     cEdBlock block;
-    block.m_bbInherit.resize(300);
-    block.m_bbInherit[299] = 1;
+    std::vector<uint8_t> many(300);
+    many[299] = 1;
+    block.m_bbInherit.assign(many);
     block.m_bbInherit.resize(11);  // back inside the record
     const char* begin = reinterpret_cast<const char*>(&block);
     const char* flags = reinterpret_cast<const char*>(block.m_bbInherit.data());
