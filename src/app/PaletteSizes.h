@@ -2,7 +2,8 @@
 // Entry counts of the six palette lists (blocks, characters and items of the
 // common palette and of the current stage's palette), entry 0 included. The
 // palette code keeps them current; record validation checks palette
-// references against them.
+// references against them. The common palette's counts are now read from the
+// palette itself (PaletteCount), so only the stage row is used.
 
 enum ePaletteKind : int { kPaletteCommon = 0, kPaletteStage = 1 };
 enum ePaletteObject : int { kPaletteBlocks = 0, kPaletteCharas = 1, kPaletteItems = 2 };

@@ -5,7 +5,6 @@
 // test play, and what overwriting a stage does to files of older versions.
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
