@@ -3,14 +3,13 @@
 // its objects here; record code that needs a list size reads it from here.
 #include <string>
 
-#include "app/PaletteSizes.h"
 #include "database/Database.h"
-#include "stage/CommonPalette.h"
-#include "stage/Stage.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
+#include "stage/CommonPalette.h"
+#include "stage/Stage.h"
 #include "worldmap/WorldMap.h"
 
 class cProject {
@@ -20,15 +19,14 @@ public:
     // Back to the built-in content of a project that has no files.
     void Reset();
 
-    cVarNameList m_VarNames;     // common variables, data\GValInfo.dat
-    cEdEditConfig m_EditConfig;  // e_data\EditConfig.dat
-    cEdDatabase m_Database;      // the ten database lists (data\database)
-    cPaletteSizes m_PaletteSizes;
+    cVarNameList m_VarNames;           // common variables, data\GValInfo.dat
+    cEdEditConfig m_EditConfig;        // e_data\EditConfig.dat
+    cEdDatabase m_Database;            // the ten database lists (data\database)
     cEdCommonPalette m_CommonPalette;  // data\CommonPalette.cplt4
-    cEdStage m_Stage;               // the current stage
-    cEdSystem m_System;          // data\System.dat
+    cEdStage m_Stage;                  // the current stage
+    cEdSystem m_System;                // data\System.dat
     cEdProjectOption m_ProjectOption;  // data\PrjOption.dat
-    cEdWorldMap m_WorldMap;      // data\WorldMap.dat
+    cEdWorldMap m_WorldMap;            // data\WorldMap.dat
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open

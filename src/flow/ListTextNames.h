@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PaletteSizes.h"
+#include "stage/PaletteKinds.h"
 
 // m_VarScope of conditions and status operations.
 enum eVarScope : int { kVarCommon = 0, kVarStage = 1 };

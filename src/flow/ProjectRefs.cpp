@@ -20,6 +20,5 @@ std::optional<int> SwordTypeTime(int index) {
 
 int PaletteCount(ePaletteKind palette, ePaletteObject object) {
     if (auto scoped = cPaletteRefScope::Count(palette, object)) return *scoped;
-    if (palette == kPaletteCommon) return PaletteListCount(g_Project.m_CommonPalette, object);
-    return g_Project.m_PaletteSizes.Count(palette, object);
+    return PaletteListCount(palette == kPaletteCommon ? CommonPaletteLists() : g_Project.m_Stage.m_Palette, object);
 }

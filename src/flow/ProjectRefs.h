@@ -3,7 +3,7 @@
 // from g_Project.
 #include <optional>
 
-#include "app/PaletteSizes.h"
+#include "stage/PaletteKinds.h"
 #include "database/DatabaseLists.h"
 
 int DatabaseCount(eDbList list);

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/PaletteSizes.h"
+#include "stage/PaletteKinds.h"
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"

@@ -213,7 +213,7 @@ TEST_F(ObjectMigrationTest, EmptyFlowsAreNotSaved) {
 
 TEST_F(ObjectMigrationTest, ItemGiantSoundAndEffectReferences) {
     SetDatabaseCount(eDbList::kSound, 4);
-    g_Project.m_PaletteSizes.m_Count[kPaletteStage][kPaletteItems] = 3;
+    g_Project.m_Stage.m_Palette.m_Items.resize(3);
     cEdItem stored;
     stored.graphic = 1;
     stored.m_Giant = 0;

@@ -109,12 +109,8 @@ TEST_F(CommandNormaliseTest, NestedFlowsAreNormalised) {
 
 TEST_F(CommandNormaliseTest, PaletteReferencesBeyondTheirPalette) {
     // Common palette: 4 blocks, 5 characters, 6 items; stage palette: 2, 3, 3.
-    g_Project.m_CommonPalette.m_Blocks.resize(4);
-    g_Project.m_CommonPalette.m_Charas.resize(5);
-    g_Project.m_CommonPalette.m_Items.resize(6);
-    g_Project.m_PaletteSizes.m_Count[kPaletteStage][kPaletteBlocks] = 2;
-    g_Project.m_PaletteSizes.m_Count[kPaletteStage][kPaletteCharas] = 3;
-    g_Project.m_PaletteSizes.m_Count[kPaletteStage][kPaletteItems] = 3;
+    SetPaletteCounts(g_Project.m_CommonPalette, 4, 5, 6);
+    SetPaletteCounts(g_Project.m_Stage.m_Palette, 2, 3, 3);
 
     struct cShotCase {
         eCommandKind kind;

@@ -49,6 +49,13 @@ inline void SetDatabaseCount(eDbList list, int count) {
     });
 }
 
+// Palette lists of the given sizes (entry 0 included).
+inline void SetPaletteCounts(cPaletteLists& lists, int blocks, int charas, int items) {
+    lists.m_Blocks.resize(static_cast<std::size_t>(blocks));
+    lists.m_Charas.resize(static_cast<std::size_t>(charas));
+    lists.m_Items.resize(static_cast<std::size_t>(items));
+}
+
 inline void SetAllDatabaseCounts(int count) {
     g_Project.m_Database.ForEachList([&](auto& items) { items.resize(static_cast<std::size_t>(count)); });
 }
