@@ -1,5 +1,7 @@
 #include "stage/CommonPalette.h"
 
+#include <optional>
+
 #include "app/Project.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteDefaults.h"
@@ -37,6 +39,11 @@ void cEdCommonPalette::Normalise() { AddDefaultEntries(*this); }
 
 void cEdCommonPalette::ValidateAll(bool repairRefs) {
     cPaletteRefScope self(kPaletteCommon, this);
+    // References into the stage palette are judged by the open stage. Without
+    // one (at start-up, in the tool) there is nothing to judge them by, and
+    // clearing them would lose them at every start: they are kept.
+    std::optional<cPaletteRefScope> noStage;
+    if (!g_Project.m_bStageOpen) noStage.emplace(kPaletteStage, nullptr);
     const cPaletteLists& stage = g_Project.m_Stage.m_Palette;
     ForEachList(*this, [&](auto& list) {
         for (auto& entry : list) ValidateSource(entry, *this, stage);

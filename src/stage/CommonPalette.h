@@ -21,7 +21,7 @@ public:
 
     // Every entry gets its source checked and its own rules applied; with
     // repairRefs the palette references the entries hold are repaired next.
-    // Stage-palette sources and references are checked against the current
-    // stage.
+    // Stage-palette sources are checked against the current stage, the
+    // references into the stage palette only while a stage is open.
     void ValidateAll(bool repairRefs);
 };

@@ -11,6 +11,7 @@
 #include "flow/ProjectRefs.h"
 #include "persist/ProjectFiles.h"
 #include "stage/CommonPalette.h"
+#include "stage/PaletteDefaults.h"
 #include "support/Bytes.h"
 #include "support/RunTool.h"
 #include "support/TestProject.h"
@@ -28,14 +29,19 @@ cEdBlock Block(uint16_t graphic, const std::string& name = {}) {
     return b;
 }
 
+cEdCommand Obtain(ePaletteKind palette, int32_t index) {
+    cEdCommand obtain;
+    obtain.m_Host = kHostItem;
+    obtain.m_Kind = static_cast<uint8_t>(HostKindNumber(kHostItem, kCmdObtainItem));
+    obtain.m_Params = {palette, index};
+    return obtain;
+}
+
 // An item whose one effect obtains item `index` of the common palette.
 cBytes ItemObtaining(uint16_t graphic, int32_t index) {
     cEdItem item;
     item.graphic = graphic;
-    cEdCommand obtain;
-    obtain.m_Host = kHostItem;
-    obtain.m_Kind = static_cast<uint8_t>(HostKindNumber(kHostItem, kCmdObtainItem));
-    obtain.m_Params = {kPaletteCommon, index};
+    cEdCommand obtain = Obtain(kPaletteCommon, index);
     const std::vector<char> command = SavedBytes(obtain);
     cBytes b = ItemFieldBytes(item).U16(0).U16(0).Append(FlagBytes(kNoFlags13)).U32(0);
     return b.U32(1).Raw(command.data(), command.size());
@@ -149,6 +155,25 @@ TEST_F(CommonPaletteTest, ReadingEmptiesEntryZeroClearsFlagsAndChecksReferences)
     ASSERT_EQ(palette.m_Items.size(), 4u);
     EXPECT_EQ(palette.m_Items[1].m_Effects[0].m_Params[1], 3);
     EXPECT_EQ(palette.m_Items[2].m_Effects[0].m_Params[1], 1);
+}
+
+TEST_F(CommonPaletteTest, StageReferencesAreJudgedOnlyByAnOpenStage) {
+    cEdCommonPalette palette;
+    AddDefaultEntries(palette);
+    palette.m_Blocks[1].m_ItemSource = kInheritStage;
+    palette.m_Blocks[1].m_ItemIndex = 5;
+    palette.m_Items[1].m_Effects = {Obtain(kPaletteStage, 4)};
+    g_Project.m_Stage.m_Palette.m_Items.resize(3);
+
+    palette.ValidateAll(true);  // no stage open, as at start-up
+    EXPECT_EQ(palette.m_Blocks[1].m_ItemSource, kInheritStage);
+    EXPECT_EQ(palette.m_Blocks[1].m_ItemIndex, 5);
+    EXPECT_EQ(palette.m_Items[1].m_Effects[0].m_Params[1], 4);
+
+    g_Project.m_bStageOpen = true;
+    palette.ValidateAll(true);
+    EXPECT_EQ(palette.m_Blocks[1].m_ItemSource, kInheritNone);
+    EXPECT_EQ(palette.m_Items[1].m_Effects[0].m_Params[1], 1);
 }
 
 TEST_F(CommonPaletteTest, SavingGivesEveryListTwoEntries) {
