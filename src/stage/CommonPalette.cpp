@@ -8,12 +8,33 @@
 #include "stage/PaletteListsFile.h"
 #include "stage/PaletteRefScope.h"
 
+namespace {
+
+// What the palette references of common entries are measured by: the common
+// palette itself (none while it is still being read, so that nothing is
+// repaired against a half-read palette), and the open stage's palette.
+// Without an open stage (at start-up, in the tool) there is nothing to judge
+// references into the stage palette by, and clearing them would lose them at
+// every start: they are kept.
+class cCommonRefScopes {
+public:
+    explicit cCommonRefScopes(const cPaletteLists* common) : m_Common(kPaletteCommon, common) {
+        if (!g_Project.m_bStageOpen) m_NoStage.emplace(kPaletteStage, nullptr);
+    }
+
+private:
+    cPaletteRefScope m_Common;
+    std::optional<cPaletteRefScope> m_NoStage;
+};
+
+}  // namespace
+
 void cEdCommonPalette::RegisterFields(int /*version*/) { ClearFields(); }
 
 void cEdCommonPalette::Load(cReader& in) {
     cRecord::Load(in);
     {
-        cPaletteRefScope reading(kPaletteCommon, nullptr);
+        cCommonRefScopes reading(nullptr);
         LoadPaletteLists(*this, in);
     }
     if (!in.Ok()) return;
@@ -27,7 +48,7 @@ void cEdCommonPalette::Load(cReader& in) {
 }
 
 void cEdCommonPalette::Save(cWriter& out) {
-    cPaletteRefScope self(kPaletteCommon, this);
+    cCommonRefScopes scopes(this);
     Normalise();
     cRecord::Save(out);
     SavePaletteLists(*this, out);
@@ -38,12 +59,7 @@ void cEdCommonPalette::DumpChildren(cJsonWriter& out) { DumpPaletteLists(*this, 
 void cEdCommonPalette::Normalise() { AddDefaultEntries(*this); }
 
 void cEdCommonPalette::ValidateAll(bool repairRefs) {
-    cPaletteRefScope self(kPaletteCommon, this);
-    // References into the stage palette are judged by the open stage. Without
-    // one (at start-up, in the tool) there is nothing to judge them by, and
-    // clearing them would lose them at every start: they are kept.
-    std::optional<cPaletteRefScope> noStage;
-    if (!g_Project.m_bStageOpen) noStage.emplace(kPaletteStage, nullptr);
+    cCommonRefScopes scopes(this);
     const cPaletteLists& stage = g_Project.m_Stage.m_Palette;
     ForEachList(*this, [&](auto& list) {
         for (auto& entry : list) ValidateSource(entry, *this, stage);

@@ -165,7 +165,12 @@ TEST_F(CommonPaletteTest, StageReferencesAreJudgedOnlyByAnOpenStage) {
     palette.m_Items[1].m_Effects = {Obtain(kPaletteStage, 4)};
     g_Project.m_Stage.m_Palette.m_Items.resize(3);
 
-    palette.ValidateAll(true);  // no stage open, as at start-up
+    // No stage open, as at start-up and in the tool: saved and read unchanged.
+    palette.ValidateAll(true);
+    ASSERT_EQ(palette.SaveFile("p.cplt4"), 1);
+    EXPECT_EQ(RunTool("resave p.cplt4 q.cplt4"), 0);
+    EXPECT_EQ(ReadFile("q.cplt4"), ReadFile("p.cplt4"));
+    ASSERT_EQ(palette.LoadFile("q.cplt4"), 1);
     EXPECT_EQ(palette.m_Blocks[1].m_ItemSource, kInheritStage);
     EXPECT_EQ(palette.m_Blocks[1].m_ItemIndex, 5);
     EXPECT_EQ(palette.m_Items[1].m_Effects[0].m_Params[1], 4);
