@@ -6,8 +6,10 @@
 #include "persist/Path.h"
 #include "text/Ascii.h"
 #include "settings/EditConfig.h"
+#include "settings/ProjectOption.h"
 #include "settings/System.h"
 #include "settings/VarNames.h"
+#include "stage/CommonPalette.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
 #include "worldmap/WorldMap.h"
@@ -73,6 +75,8 @@ const std::vector<cFileType>& FileTypes() {
         DatabaseFile<cEdSound>("sound"),
         DatabaseFile<cEdBgm>("bgm"),
         {"system", "System.dat", Make<cRecordDocument<cEdSystem>>()},
+        {"commonpalette", "*.cplt4", Make<cRecordDocument<cEdCommonPalette>>()},
+        {"projectoption", "PrjOption.dat", Make<cRecordDocument<cEdProjectOption>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
         {"stage", "*.stg4_*", Make<cRecordDocument<cEdStage>>()},
         {"stagepalette", "*.plt4", Make<cStagePaletteDocument>()},

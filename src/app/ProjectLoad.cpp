@@ -22,6 +22,26 @@ void LoadSystem(const cLoadOptions& options) {
         [&] { system = cEdSystem(); }, [&](const std::string& path) { return system.SaveFile(path) != 0; }, options);
 }
 
+void LoadCommonPalette(const cLoadOptions& options) {
+    cEdCommonPalette& palette = g_Project.m_CommonPalette;
+    LoadWithFallback(
+        files::kCommonPalette, [&](const std::string& path) { return palette.LoadFile(path) != 0; },
+        [&] {
+            palette = cEdCommonPalette();
+            palette.Normalise();
+        },
+        [&](const std::string& path) { return palette.SaveFile(path) != 0; }, options);
+}
+
+// No built-in step: options that neither copy gives keep what they hold (those
+// of a new project).
+void LoadProjectOption(const cLoadOptions& options) {
+    cEdProjectOption& option = g_Project.m_ProjectOption;
+    LoadWithFallback(
+        files::kProjectOption, [&](const std::string& path) { return option.LoadFile(path) != 0; }, {},
+        [&](const std::string& path) { return option.SaveFile(path) != 0; }, options);
+}
+
 // No built-in step: a map that neither copy gives keeps what it holds (a new map).
 void LoadWorldMap(const cLoadOptions& options) {
     cEdWorldMap& map = g_Project.m_WorldMap;
@@ -40,6 +60,8 @@ int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     g_Project.m_Database.Load(options);
     LoadSystem(options);
+    LoadCommonPalette(options);
+    LoadProjectOption(options);
     LoadWorldMap(options);
     if (options.writeBack) CopyDefaultStage();
     g_Project.m_bStageOpen = false;

@@ -1,6 +1,7 @@
 #include "flow/ProjectRefs.h"
 
 #include "app/Project.h"
+#include "stage/PaletteRefScope.h"
 
 int DatabaseCount(eDbList list) {
     int count = 0;
@@ -18,11 +19,6 @@ std::optional<int> SwordTypeTime(int index) {
 }
 
 int PaletteCount(ePaletteKind palette, ePaletteObject object) {
-    const cPaletteLists& lists = palette == kPaletteCommon ? CommonPaletteLists() : g_Project.m_Stage.m_Palette;
-    switch (object) {
-        case kPaletteBlocks: return static_cast<int>(lists.m_Blocks.size());
-        case kPaletteCharas: return static_cast<int>(lists.m_Charas.size());
-        case kPaletteItems: return static_cast<int>(lists.m_Items.size());
-    }
-    return 0;
+    if (auto scoped = cPaletteRefScope::Count(palette, object)) return *scoped;
+    return PaletteListCount(palette == kPaletteCommon ? CommonPaletteLists() : g_Project.m_Stage.m_Palette, object);
 }
