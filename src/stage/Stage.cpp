@@ -7,6 +7,7 @@
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "stage/PaletteRefScope.h"
 #include "stage/PaletteListsFile.h"
 
 cEdStage::cEdStage() { Reset(); }
@@ -34,6 +35,9 @@ cEdChara& cEdStage::CharaAt(int x, int y) { return CheckedAt(m_Charas, static_ca
 cEdItem& cEdStage::ItemAt(int x, int y) { return CheckedAt(m_Items, static_cast<long long>(CellIndex(x, y))); }
 
 void cEdStage::Load(cReader& in) {
+    // Until the whole stage is in, references into its palette are not judged
+    // against a palette that is only half read (Normalise checks them all).
+    cPaletteRefScope reading(kPaletteStage, nullptr);
     cRecord::Load(in);
     const int version = LoadVersion();
     LoadPlainVector(m_Ranking, in);

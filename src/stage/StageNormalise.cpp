@@ -1,6 +1,8 @@
 // What a stage goes through after every load and before every save.
 #include "app/Project.h"
 #include "stage/Inheritance.h"
+#include "stage/PaletteDefaults.h"
+#include "stage/PaletteRefScope.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
 
@@ -32,8 +34,23 @@ void cEdStage::ValidateAll(bool repairRefs) {
 }
 
 void cEdStage::Normalise() {
+    // References into the stage palette are this stage's own, whether or not
+    // it is the current stage yet (a stage being loaded is not).
+    cPaletteRefScope ownPalette(kPaletteStage, &m_Palette);
     ClampScrollLimits(m_Width, m_Height);
     UpdateCollisionDerived(m_CollisionLevel);
     if (m_Bgm < 0 || m_Bgm >= static_cast<int>(g_Project.m_Database.m_Bgms.size())) m_Bgm = 0;
+
+    // A new entry 1 inherits as a new stage entry does: from entry 1 of the
+    // palette its default names.
+    const std::array<bool, 3> added = AddDefaultEntries(m_Palette);
+    std::size_t kind = 0;
+    ForEachList(m_Palette, [&](auto& list) {
+        using T = typename std::decay_t<decltype(list)>::value_type;
+        if (added[kind++]) {
+            const cInheritDefault d = DefaultInherit<T>(kCaseNewStageEntry);
+            AssignSource(list[1], d.source, 1, d.flags, CommonPaletteLists(), m_Palette);
+        }
+    });
     ValidateAll(true);
 }

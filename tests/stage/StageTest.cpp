@@ -238,4 +238,34 @@ TEST_F(StageTest, DamagedStageFilesAreRefusedWithoutChangingTheStage) {
     EXPECT_NE(LastLoadError().find("err V[480] ( 480 ,"), std::string::npos) << LastLoadError();
 }
 
+TEST_F(StageTest, PalettesGetADefaultEntryAndReferencesUseTheStagesOwnPalette) {
+    cEdStage s;
+    ASSERT_EQ(s.m_Palette.m_Items.size(), 1u);
+    s.Normalise();
+    ASSERT_EQ(s.m_Palette.m_Items.size(), 2u);
+    EXPECT_FALSE(s.m_Palette.m_Items[1].IsEmpty());
+    EXPECT_EQ(s.m_Palette.m_Items[1].inheritSource, kInheritNone);
+
+    // A block that gives stage item 3: the stage being loaded has four stage
+    // items, the current stage only two; the reference must survive.
+    s.m_Palette.m_Items.resize(4);
+    for (std::size_t i = 1; i < 4; ++i) s.m_Palette.m_Items[i].graphic = 2;
+    PutBlock(s, 1, 1);
+    s.BlockAt(1, 1).m_ItemSource = kInheritStage;
+    s.BlockAt(1, 1).m_ItemIndex = 3;
+    ASSERT_EQ(s.SaveFile("a.stg4_576"), 1);
+    EXPECT_EQ(s.BlockAt(1, 1).m_ItemIndex, 3);
+
+    g_Project.m_Stage.Normalise();
+    ASSERT_EQ(g_Project.m_Stage.m_Palette.m_Items.size(), 2u);
+    ASSERT_EQ(g_Project.m_Stage.LoadFile("a.stg4_576"), 1);
+    EXPECT_EQ(g_Project.m_Stage.BlockAt(1, 1).m_ItemSource, kInheritStage);
+    EXPECT_EQ(g_Project.m_Stage.BlockAt(1, 1).m_ItemIndex, 3);
+
+    // Beyond the stage's own palette it is repaired.
+    g_Project.m_Stage.m_Palette.m_Items.resize(3);
+    g_Project.m_Stage.Normalise();
+    EXPECT_EQ(g_Project.m_Stage.BlockAt(1, 1).m_ItemSource, kInheritNone);
+}
+
 }  // namespace
