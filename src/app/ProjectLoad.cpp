@@ -1,5 +1,7 @@
 #include "app/ProjectLoad.h"
 
+#include <functional>
+
 #include "app/Log.h"
 #include "app/Project.h"
 #include "persist/RecordVector.h"
@@ -15,39 +17,12 @@ void LoadVarNames(const cLoadOptions& options) {
         [&](const std::string& path) { return SaveVectorFile(names, path) != 0; }, options);
 }
 
-void LoadSystem(const cLoadOptions& options) {
-    cEdSystem& system = g_Project.m_System;
+// A project file holding one record, with the fallback rule.
+void LoadRecordFile(cRecord& record, const char* path, const std::function<void()>& buildDefault,
+                    const cLoadOptions& options) {
     LoadWithFallback(
-        files::kSystem, [&](const std::string& path) { return system.LoadFile(path) != 0; },
-        [&] { system = cEdSystem(); }, [&](const std::string& path) { return system.SaveFile(path) != 0; }, options);
-}
-
-void LoadCommonPalette(const cLoadOptions& options) {
-    cEdCommonPalette& palette = g_Project.m_CommonPalette;
-    LoadWithFallback(
-        files::kCommonPalette, [&](const std::string& path) { return palette.LoadFile(path) != 0; },
-        [&] {
-            palette = cEdCommonPalette();
-            palette.Normalise();
-        },
-        [&](const std::string& path) { return palette.SaveFile(path) != 0; }, options);
-}
-
-// No built-in step: options that neither copy gives keep what they hold (those
-// of a new project).
-void LoadProjectOption(const cLoadOptions& options) {
-    cEdProjectOption& option = g_Project.m_ProjectOption;
-    LoadWithFallback(
-        files::kProjectOption, [&](const std::string& path) { return option.LoadFile(path) != 0; }, {},
-        [&](const std::string& path) { return option.SaveFile(path) != 0; }, options);
-}
-
-// No built-in step: a map that neither copy gives keeps what it holds (a new map).
-void LoadWorldMap(const cLoadOptions& options) {
-    cEdWorldMap& map = g_Project.m_WorldMap;
-    LoadWithFallback(
-        files::kWorldMap, [&](const std::string& path) { return map.LoadFile(path) != 0; }, {},
-        [&](const std::string& path) { return map.SaveFile(path) != 0; }, options);
+        path, [&](const std::string& p) { return record.LoadFile(p) != 0; }, buildDefault,
+        [&](const std::string& p) { return record.SaveFile(p) != 0; }, options);
 }
 
 }  // namespace
@@ -59,10 +34,20 @@ void LoadEditConfig() {
 int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     g_Project.m_Database.Load(options);
-    LoadSystem(options);
-    LoadCommonPalette(options);
-    LoadProjectOption(options);
-    LoadWorldMap(options);
+    cEdSystem& system = g_Project.m_System;
+    LoadRecordFile(system, files::kSystem, [&] { system = cEdSystem(); }, options);
+    cEdCommonPalette& palette = g_Project.m_CommonPalette;
+    LoadRecordFile(
+        palette, files::kCommonPalette,
+        [&] {
+            palette = cEdCommonPalette();
+            palette.Normalise();
+        },
+        options);
+    // Options and the world map have no built-in step: what neither copy gives
+    // keeps what a new project holds.
+    LoadRecordFile(g_Project.m_ProjectOption, files::kProjectOption, {}, options);
+    LoadRecordFile(g_Project.m_WorldMap, files::kWorldMap, {}, options);
     if (options.writeBack) CopyDefaultStage();
     g_Project.m_bStageOpen = false;
     g_Project.m_StagePath.clear();
