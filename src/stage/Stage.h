@@ -102,6 +102,11 @@ public:
     int LoadPaletteFile(const std::string& path, int stripCR);
     int SavePaletteFile(const std::string& path);
 
+    // The stage palette a new stage starts with (the "ステージパレット" choice),
+    // then normalisation. 0 when choice 3 cannot read its palette file.
+    enum eNewStagePalette { kKeepTemplatePalette, kEmptyPalette, kCopyCommonPalette, kPaletteFromFile };
+    int SetNewStagePalette(int choice, const std::string& paletteFile);
+
 private:
     void LoadPlacedObjects(cReader& in);
     void SavePlacedObjects(cWriter& out);

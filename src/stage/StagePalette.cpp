@@ -2,6 +2,7 @@
 #include "app/Project.h"
 #include "persist/RecordFile.h"
 #include "stage/Inheritance.h"
+#include "settings/ProjectOption.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
 
@@ -52,4 +53,32 @@ int cEdStage::LoadPaletteFile(const std::string& path, int stripCR) {
 
 int cEdStage::SavePaletteFile(const std::string& path) {
     return SaveWholeFile(path, [&](cWriter& out) { SavePaletteLists(m_Palette, out); }) ? 1 : 0;
+}
+
+int cEdStage::SetNewStagePalette(int choice, const std::string& paletteFile) {
+    switch (choice) {
+        case kEmptyPalette:
+            m_Palette = cPaletteLists();
+            break;
+        case kCopyCommonPalette: {
+            m_Palette = CommonPaletteLists();
+            ResetEmptyEntries(m_Palette);
+            // Each copied entry inherits from the common entry it came from.
+            ForEachList(m_Palette, [&](auto& list) {
+                using T = typename std::decay_t<decltype(list)>::value_type;
+                const cInheritDefault d = DefaultInherit<T>(kCaseNewStageEntry);
+                for (std::size_t i = 1; i < list.size(); ++i) {
+                    AssignSource(list[i], d.source, i, d.flags, CommonPaletteLists(), m_Palette);
+                }
+            });
+            break;
+        }
+        case kPaletteFromFile:
+            if (!LoadPaletteFile(paletteFile, 0)) return 0;
+            break;
+        default:
+            break;
+    }
+    Normalise();
+    return 1;
 }

@@ -268,4 +268,35 @@ TEST_F(StageTest, PalettesGetADefaultEntryAndReferencesUseTheStagesOwnPalette) {
     EXPECT_EQ(g_Project.m_Stage.BlockAt(1, 1).m_ItemSource, kInheritNone);
 }
 
+TEST_F(StageTest, NewStagePaletteChoices) {
+    cPaletteLists& common = g_Project.m_CommonPalette;
+    common.m_Blocks.resize(4);
+    for (std::size_t i = 1; i < 4; ++i) common.m_Blocks[i].graphic = static_cast<uint16_t>(10 + i);
+    g_Project.m_ProjectOption.m_DefPalette[kCaseNewStageEntry][kPaletteBlocks] = kInheritCommon;
+    g_Project.m_ProjectOption.m_DefInheritCheck[kCaseNewStageEntry][kPaletteBlocks][2] = 1;  // graphic
+
+    cEdStage s;
+    ASSERT_EQ(s.SetNewStagePalette(cEdStage::kCopyCommonPalette, ""), 1);
+    ASSERT_EQ(s.m_Palette.m_Blocks.size(), 4u);
+    EXPECT_TRUE(s.m_Palette.m_Blocks[0].IsEmpty());
+    for (uint16_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(s.m_Palette.m_Blocks[i].inheritSource, kInheritCommon);
+        EXPECT_EQ(s.m_Palette.m_Blocks[i].paletteIndex, i);
+        EXPECT_EQ(s.m_Palette.m_Blocks[i].graphic, 10 + i);
+    }
+    ASSERT_EQ(s.SavePaletteFile("p.plt4"), 1);
+
+    ASSERT_EQ(s.SetNewStagePalette(cEdStage::kEmptyPalette, ""), 1);
+    EXPECT_EQ(s.m_Palette.m_Blocks.size(), 2u);  // entry 0 and the default entry
+
+    ASSERT_EQ(s.SetNewStagePalette(cEdStage::kPaletteFromFile, "p.plt4"), 1);
+    EXPECT_EQ(s.m_Palette.m_Blocks.size(), 4u);
+    EXPECT_EQ(s.SetNewStagePalette(cEdStage::kPaletteFromFile, "missing.plt4"), 0);
+    EXPECT_EQ(s.m_Palette.m_Blocks.size(), 4u);
+
+    WriteFile("bad.plt4", {'\x40', '\x02', 0, 0, 5});
+    EXPECT_EQ(s.LoadPaletteFile("bad.plt4", 0), 0);
+    EXPECT_EQ(s.m_Palette.m_Blocks.size(), 4u);
+}
+
 }  // namespace
