@@ -12,19 +12,34 @@ std::vector<cEdAnime> BuiltInList<cEdAnime>() {
     return animes;
 }
 
+namespace {
+// The built-in content of a list as the editor holds it after loading.
+template <class T>
+void SetBuiltIn(std::vector<T>& v) {
+    v = BuiltInList<T>();
+    PostLoadList(v);
+}
+}  // namespace
+
 cEdDatabase::cEdDatabase() {
-    ForEachList([](auto& v) { v = BuiltInList<typename std::decay_t<decltype(v)>::value_type>(); });
+    ForEachList([](auto& v) { SetBuiltIn(v); });
 }
 
 void cEdDatabase::Load(const cLoadOptions& options) {
+    // The post-load rules run before a fallback is written back, so the data
+    // copy holds what the editor itself would save.
     ForEachList([&](auto& v) {
         using T = typename std::decay_t<decltype(v)>::value_type;
         LoadWithFallback(
             DatabasePath(ListOf<T>()),
-            [&](const std::string& path) { return LoadVectorFile(v, path) != 0; }, [&] { v = BuiltInList<T>(); },
+            [&](const std::string& path) {
+                if (!LoadVectorFile(v, path)) return false;
+                PostLoadList(v);
+                return true;
+            },
+            [&] { SetBuiltIn(v); },
             [&](const std::string& path) { return SaveVectorFile(v, path) != 0; }, options);
     });
-    ForEachList([](auto& v) { PostLoadList(v); });
 }
 
 int cEdDatabase::Save() {

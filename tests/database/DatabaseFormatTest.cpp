@@ -167,8 +167,9 @@ TEST_F(DatabaseFormatTest, BuiltInContentHasTheDefaultRecords) {
         {"Bmp_CharaExc.dat", ListFile(576, {CharaBmp(576, "", ""), CharaBmp(576, "", "")})},
         {"SwordType.dat", ListFile(576, {SwordType(576, "", "", "", {cPos{.time = 1}})})},
         {"Effect.dat", ListFile(576, {Effect(576, "", "", {}), Effect(576, "", "", {})})},
-        {"CharaEffect.dat", ListFile(576, {KindEffect("", 1), KindEffect("", 1)})},
-        {"ScrEffect.dat", ListFile(576, {KindEffect("", 1), KindEffect("", 1)})},
+        // Entry 0 of the two effect lists is "no effect" (kind 0) from the start.
+        {"CharaEffect.dat", ListFile(576, {KindEffect("", 0), KindEffect("", 1)})},
+        {"ScrEffect.dat", ListFile(576, {KindEffect("", 0), KindEffect("", 1)})},
         {"Picture.dat", ListFile(576, {Media(576, "", ""), Media(576, "", "")})},
         {"Sound.dat", ListFile(576, {Media(576, "", ""), Media(576, "", "")})},
         {"Bgm.dat", ListFile(576, {Media(576, "", ""), Media(576, "", "")})},

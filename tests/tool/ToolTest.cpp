@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 
+#include <filesystem>
+
+#include "app/Project.h"
+#include "app/ProjectLoad.h"
 #include "support/Bytes.h"
 #include "support/RunTool.h"
 #include "support/TestProject.h"
@@ -73,6 +77,45 @@ TEST_F(ToolTest, DumpShowsTextsAsUtf8AndNewProjectCreatesTheDataFiles) {
     cToolRun again = Run("resave --project proj proj/data/GValInfo.dat copy.dat");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(ReadFile("copy.dat"), ReadFile("proj/data/GValInfo.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+class ToolProjectTest : public cTestProject {};
+
+// Every file of a new project, and a stage with its palette, comes back from
+// the tool byte for byte.
+TEST_F(ToolProjectTest, EveryProjectFileRoundTripsThroughResave) {
+    ASSERT_EQ(RunTool("new-project proj"), 0);
+    std::filesystem::current_path(m_Folder / "proj");
+    g_Project.Reset();
+    ASSERT_EQ(LoadProject(), 1);
+    cEdStage& stage = g_Project.m_Stage;
+    stage.m_Name = "s";
+    stage.BlockAt(2, 3).graphic = 4;
+    stage.CharaAt(2, 3).graphic = 5;
+    stage.CharaAt(2, 3).m_Flows.resize(1);
+    stage.ItemAt(4, 4).graphic = 6;
+    ASSERT_EQ(stage.SaveFile("data\\stg4\\a.stg4_576"), 1);
+    ASSERT_EQ(stage.SavePaletteFile("data\\plt4\\a.plt4"), 1);
+    ASSERT_EQ(g_Project.m_EditConfig.SaveFile("e_data\\EditConfig.dat"), 1);
+    std::filesystem::current_path(m_Folder);
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "proj")) {
+        if (!entry.is_regular_file()) continue;
+        std::string in = entry.path().string();
+        SCOPED_TRACE(in);
+        cToolRun run = RunToolCaptured("resave --project proj '" + in + "' out.bin");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadFile("out.bin"), ReadFile(std::filesystem::relative(entry.path(), m_Folder).string()));
+        ++files;
+    }
+    // Variable names, ten database files, system, common palette, options,
+    // world map, editor configuration, a stage and a stage palette.
+    EXPECT_EQ(files, 18);
 }
 
 }  // namespace
