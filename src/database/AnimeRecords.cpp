@@ -1,10 +1,10 @@
 #include "database/AnimeRecords.h"
 
-#include "database/EnumNames.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "text/TextTable.h"
 
 void cEdAnimeFrame::RegisterFields(int /*version*/) {
     ClearFields();
@@ -41,13 +41,13 @@ void cEdAnime::DumpChildren(cJsonWriter& out) {
 }
 
 const std::string& AnimeStateName(int state) {
-    static const cEnumNames names{"立ち", "立ち移動", "飛行", "飛行移動"};
-    return names(state);
+    static const text::cTextTable names = {"立ち", "立ち移動", "飛行", "飛行移動"};
+    return names[state];
 }
 
 const std::string& SampleSheetName(int sheet) {
-    static const cEnumNames names{"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
-    return names(sheet);
+    static const text::cTextTable names = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
+    return names[sheet];
 }
 
 cEdAnimeSet::cEdAnimeSet() : m_States(kAnimeStateCount) {

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "database/EnumNames.h"
 #include "text/Sjis.h"
+#include "text/TextTable.h"
 
 const std::string& SwordDirectionName(int32_t direction) {
-    static const cEnumNames names{"前", "後", "上", "下"};
-    return names(direction);
+    static const text::cTextTable names = {"前", "後", "上", "下"};
+    return names[direction];
 }
 
 std::string SwordPosRow(const cEdSwordPos& pos) {
