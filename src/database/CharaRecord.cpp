@@ -113,30 +113,25 @@ void InsertInheritedGroup(cInheritFlags<kCharaGroupCount>& flags, std::size_t at
     flags[at] = 1;
 }
 
-// Group positions at the time each was added.
-constexpr std::size_t kDefenceGroupAt168 = 27;
-constexpr std::size_t kBodyHitGroupAt201 = 24;
-constexpr std::size_t kScrollSyncGroupAt210 = 21;
-
 }  // namespace
 
 void cEdChara::Migrate(int version) {
-    if (version < 168) {
+    if (version < kDefenceGroup.since) {
         m_Defence = 0;
-        InsertInheritedGroup(m_bbInherit, kDefenceGroupAt168);
+        InsertInheritedGroup(m_bbInherit, kDefenceGroup.at);
     }
     if (version < 196) {
         m_StartEffectMode = 0;
         m_DeathEffectMode = 0;
     }
-    if (version <= 200) {
+    if (version < kBodyHitGroup.since) {
         m_BodyHitRange = kBodyHitCharaBox;
-        InsertInheritedGroup(m_bbInherit, kBodyHitGroupAt201);
+        InsertInheritedGroup(m_bbInherit, kBodyHitGroup.at);
     }
     if (version < 206 && m_BodyHitRange > kBodyHitShotBox) ++m_BodyHitRange;
-    if (version < 210) {
+    if (version < kScrollSyncGroup.since) {
         m_ScrollSync = 0;
-        InsertInheritedGroup(m_bbInherit, kScrollSyncGroupAt210);
+        InsertInheritedGroup(m_bbInherit, kScrollSyncGroup.at);
     }
     MigrateShotGraphic(version, graphicKind, graphic);
     if (version < 285) m_InvincibleColour = kInvincibleWhite;

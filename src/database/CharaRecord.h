@@ -14,6 +14,18 @@
 
 inline constexpr std::size_t kCharaGroupCount = 37;
 
+// Inheritance groups added to characters by later data versions: data below
+// `since` lacks the group, which then sits at `at` (positions as they were
+// when it was added). Character records and the project's default flag
+// vectors both insert them.
+struct cAddedGroup {
+    int since;
+    std::size_t at;
+};
+inline constexpr cAddedGroup kDefenceGroup{168, 27};
+inline constexpr cAddedGroup kBodyHitGroup{201, 24};
+inline constexpr cAddedGroup kScrollSyncGroup{210, 21};
+
 // m_Control
 enum eCharaControl : uint8_t { kControlPlayer = 0, kControlComputer = 1 };
 

@@ -122,12 +122,11 @@ struct cFlagStep {
     ePaletteObject kind;
     std::size_t at;
 };
+constexpr cFlagStep CharaStep(cAddedGroup group) { return {group.since, kPaletteCharas, group.at}; }
 constexpr cFlagStep kFlagHistory[] = {
     {81, kPaletteCharas, kPadOnly},  // 80 or below
-    {88, kPaletteBlocks, 5},        {88, kPaletteCharas, 14}, {88, kPaletteItems, 7},
-    {92, kPaletteBlocks, kPadOnly}, {105, kPaletteCharas, 3}, {168, kPaletteCharas, 27},
-    {201, kPaletteCharas, 24},  // 200 or below
-    {210, kPaletteCharas, 21},
+    {88, kPaletteBlocks, 5},        {88, kPaletteCharas, 14}, {88, kPaletteItems, 7},   {92, kPaletteBlocks, kPadOnly},
+    {105, kPaletteCharas, 3},       CharaStep(kDefenceGroup), CharaStep(kBodyHitGroup), CharaStep(kScrollSyncGroup),
 };
 
 void PadToGroupCount(cInheritFlagVector& flags, ePaletteObject kind) {
