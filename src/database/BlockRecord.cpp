@@ -1,9 +1,8 @@
 #include "database/BlockRecord.h"
 
+#include "database/PlacedChildren.h"
 #include "flow/ProjectRefs.h"
 #include "persist/DataVersion.h"
-#include "persist/RecordDump.h"
-#include "persist/RecordVector.h"
 
 void cEdBlock::RegisterFields(int /*version*/) {
     ClearFields();
@@ -30,10 +29,8 @@ void cEdBlock::RegisterFields(int /*version*/) {
 
 void cEdBlock::Load(cReader& in) {
     cRecord::Load(in);
-    cellX = in.U16();
-    cellY = in.U16();
-    m_bbInherit.Load(in);
-    LoadVector(m_Conds, in);
+    LoadCell(*this, in);
+    LoadInheritAndConds(*this, in);
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
     Validate();
@@ -42,21 +39,13 @@ void cEdBlock::Load(cReader& in) {
 void cEdBlock::Save(cWriter& out) {
     Validate();
     cRecord::Save(out);
-    out.U16(cellX);
-    out.U16(cellY);
-    m_bbInherit.Save(out);
-    SaveVector(m_Conds, out);
+    SaveCell(*this, out);
+    SaveInheritAndConds(*this, out);
 }
 
 void cEdBlock::DumpChildren(cJsonWriter& out) {
-    out.Key("cellX");
-    out.Int(cellX);
-    out.Key("cellY");
-    out.Int(cellY);
-    out.Key("inherit");
-    m_bbInherit.Dump(out);
-    out.Key("conds");
-    DumpVector(m_Conds, out);
+    DumpCell(*this, out);
+    DumpInheritAndConds(*this, out);
 }
 
 void cEdBlock::Validate() {
@@ -75,8 +64,4 @@ void cEdBlock::RepairPaletteRefs() {
     }
 }
 
-bool operator==(const cEdBlock& a, const cEdBlock& b) {
-    if (a.IsEmpty() && b.IsEmpty()) return true;
-    return a.m_bbInherit == b.m_bbInherit && a.m_Conds == b.m_Conds &&
-           const_cast<cEdBlock&>(a).EqualFields(const_cast<cEdBlock&>(b)) == 1;
-}
+bool operator==(const cEdBlock& a, const cEdBlock& b) { return PlacedEqual(a, b); }

@@ -1,5 +1,6 @@
 #include "database/CharaRecord.h"
 
+#include "database/PlacedChildren.h"
 #include "flow/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -65,11 +66,9 @@ void cEdChara::RegisterFields(int version) {
 
 void cEdChara::Load(cReader& in) {
     cRecord::Load(in);
-    cellX = in.U16();
-    cellY = in.U16();
+    LoadCell(*this, in);
     heldItemOrdinal = in.I32();
-    m_bbInherit.Load(in);
-    LoadVector(m_Conds, in);
+    LoadInheritAndConds(*this, in);
     LoadVector(m_Flows, in);
     if (!in.Ok()) return;
     if (LoadVersion() < kDataVersion) Migrate(LoadVersion());
@@ -79,25 +78,17 @@ void cEdChara::Load(cReader& in) {
 void cEdChara::Save(cWriter& out) {
     Validate();
     cRecord::Save(out);
-    out.U16(cellX);
-    out.U16(cellY);
+    SaveCell(*this, out);
     out.I32(heldItemOrdinal);
-    m_bbInherit.Save(out);
-    SaveVector(m_Conds, out);
+    SaveInheritAndConds(*this, out);
     SaveVector(m_Flows, out);
 }
 
 void cEdChara::DumpChildren(cJsonWriter& out) {
-    out.Key("cellX");
-    out.Int(cellX);
-    out.Key("cellY");
-    out.Int(cellY);
+    DumpCell(*this, out);
     out.Key("heldItemOrdinal");
     out.Int(heldItemOrdinal);
-    out.Key("inherit");
-    m_bbInherit.Dump(out);
-    out.Key("conds");
-    DumpVector(m_Conds, out);
+    DumpInheritAndConds(*this, out);
     out.Key("flows");
     DumpVector(m_Flows, out);
 }
@@ -153,8 +144,4 @@ void cEdChara::RepairPaletteRefs() {
     for (cEdFlow& flow : m_Flows) ::RepairPaletteRefs(flow.m_Commands);
 }
 
-bool operator==(const cEdChara& a, const cEdChara& b) {
-    if (a.IsEmpty() && b.IsEmpty()) return true;
-    return a.m_bbInherit == b.m_bbInherit && a.m_Conds == b.m_Conds && a.m_Flows == b.m_Flows &&
-           const_cast<cEdChara&>(a).EqualFields(const_cast<cEdChara&>(b)) == 1;
-}
+bool operator==(const cEdChara& a, const cEdChara& b) { return PlacedEqual(a, b, &cEdChara::m_Flows); }

@@ -1,5 +1,6 @@
 #include "database/ItemRecord.h"
 
+#include "database/PlacedChildren.h"
 #include "flow/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -29,10 +30,8 @@ void cEdItem::RegisterFields(int /*version*/) {
 
 void cEdItem::Load(cReader& in) {
     cRecord::Load(in);
-    cellX = in.U16();
-    cellY = in.U16();
-    m_bbInherit.Load(in);
-    LoadVector(m_Conds, in);
+    LoadCell(*this, in);
+    LoadInheritAndConds(*this, in);
     LoadVector(m_Effects, in);  // each command validates itself as it loads
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
@@ -42,22 +41,14 @@ void cEdItem::Load(cReader& in) {
 void cEdItem::Save(cWriter& out) {
     Validate();
     cRecord::Save(out);
-    out.U16(cellX);
-    out.U16(cellY);
-    m_bbInherit.Save(out);
-    SaveVector(m_Conds, out);
+    SaveCell(*this, out);
+    SaveInheritAndConds(*this, out);
     SaveVector(m_Effects, out);
 }
 
 void cEdItem::DumpChildren(cJsonWriter& out) {
-    out.Key("cellX");
-    out.Int(cellX);
-    out.Key("cellY");
-    out.Int(cellY);
-    out.Key("inherit");
-    m_bbInherit.Dump(out);
-    out.Key("conds");
-    DumpVector(m_Conds, out);
+    DumpCell(*this, out);
+    DumpInheritAndConds(*this, out);
     out.Key("effects");
     DumpVector(m_Effects, out);
 }
@@ -70,8 +61,4 @@ void cEdItem::Validate() {
 
 void cEdItem::RepairPaletteRefs() { ::RepairPaletteRefs(m_Effects); }
 
-bool operator==(const cEdItem& a, const cEdItem& b) {
-    if (a.IsEmpty() && b.IsEmpty()) return true;
-    return a.m_bbInherit == b.m_bbInherit && a.m_Conds == b.m_Conds && a.m_Effects == b.m_Effects &&
-           const_cast<cEdItem&>(a).EqualFields(const_cast<cEdItem&>(b)) == 1;
-}
+bool operator==(const cEdItem& a, const cEdItem& b) { return PlacedEqual(a, b, &cEdItem::m_Effects); }
