@@ -104,6 +104,30 @@ TEST_F(ProjectFilesTest, EnsureDataFolderAsksOnceAndCopiesTheDefaultData) {
     EXPECT_EQ(std::filesystem::last_write_time(m_Folder / "data/GValInfo.dat"), time);
 }
 
+TEST_F(ProjectFilesTest, AProjectWithOnlyDefaultDataBecomesAFullProject) {
+    // A complete default copy: what a project load writes from built-in content.
+    CreateProjectFolders();
+    ASSERT_EQ(LoadProject(), 1);
+    std::filesystem::rename(m_Folder / "data", m_Folder / "default");
+    ASSERT_EQ(g_Project.m_Stage.SaveFile("default\\stg4\\Default.stg4_576"), 1);
+    std::vector<std::string> defaults;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(m_Folder / "default")) {
+        if (e.is_regular_file()) defaults.push_back(std::filesystem::relative(e.path(), m_Folder / "default").string());
+    }
+    ASSERT_EQ(defaults.size(), 16u);
+
+    g_Project.Reset();
+    m_Shell.m_Answers = {eAnswer::kYes};
+    ASSERT_EQ(EnsureDataFolder(nullptr), 1);
+    CreateProjectFolders();
+    ASSERT_EQ(LoadProject(), 1);
+    EXPECT_EQ(m_Shell.m_Shown.size(), 1u);
+    for (const std::string& file : defaults) {
+        EXPECT_EQ(ReadFile("data/" + file), ReadFile("default/" + file)) << file;
+    }
+    EXPECT_FALSE(g_Project.m_bStageOpen);
+}
+
 TEST_F(ProjectFilesTest, EnsureDataFolderWithoutAnyDataEndsQuietly) {
     EXPECT_EQ(EnsureDataFolder(nullptr), 0);
     EXPECT_TRUE(m_Shell.m_Shown.empty());
