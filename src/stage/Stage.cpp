@@ -12,6 +12,12 @@
 
 cEdStage::cEdStage() { Reset(); }
 
+std::unique_ptr<cRecord> cEdStage::CloneRecord() const {
+    auto fresh = std::make_unique<cEdStage>();
+    fresh->m_WheelDirection = m_WheelDirection;
+    return fresh;
+}
+
 void cEdStage::Reset() {
     static_cast<cStageSettings&>(*this) = cStageSettings();
     m_Name.clear();

@@ -50,6 +50,11 @@ public:
     void Save(cWriter& out) override;
     void DumpChildren(cJsonWriter& out) override;
 
+    // A stage file is read into a new stage, not into a copy of this one: a
+    // full stage is hundreds of megabytes, and what an old file lacks takes
+    // the defaults of a new stage. Only the unsaved wheel direction carries over.
+    std::unique_ptr<cRecord> CloneRecord() const override;
+
     // Makes this a new empty stage.
     void Reset();
 
