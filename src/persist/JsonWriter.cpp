@@ -46,6 +46,7 @@ void cJsonWriter::EndArray() {
     m_Levels.pop_back();
     if (!empty) NewLine();
     m_Out += ']';
+    if (m_Levels.empty()) m_Out += '\n';
 }
 
 void cJsonWriter::Key(std::string_view utf8Key) {
