@@ -10,10 +10,10 @@ enum eInheritSource : uint8_t { kInheritNone = 0, kInheritCommon = 1, kInheritSt
 
 inline constexpr uint16_t kMaxGraphic = 119;
 
-// Before version 219 the shot sheet was numbered from 0. An empty entry
-// (graphic 0) stays empty.
+// Before version 219 the shot sheet was numbered from 0, so shot 0 of an old
+// file is shot 1 now.
 inline void MigrateShotGraphic(int version, uint8_t graphicKind, uint16_t& graphic) {
-    if (version < 219 && graphicKind == kSheetShot && graphic != 0) {
+    if (version < 219 && graphicKind == kSheetShot) {
         graphic = graphic + 1 > kMaxGraphic ? kMaxGraphic : static_cast<uint16_t>(graphic + 1);
     }
 }

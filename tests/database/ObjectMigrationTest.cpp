@@ -71,6 +71,7 @@ TEST_F(ObjectMigrationTest, CharaFieldsOfOlderVersions) {
         {285, 0, 7, kSheetChara, 5, 1, 0, 7, 5, 1},     // stored colour kept
         {218, 0, 0, kSheetShot, 119, 1, 0, 1, 119, 1},  // shot numbering: 119 stays 119
         {218, 0, 0, kSheetShot, 5, 1, 0, 1, 6, 1},     {219, 0, 0, kSheetShot, 5, 1, 0, 1, 5, 1},
+        {218, 0, 0, kSheetShot, 0, 1, 0, 1, 1, 1},  // old shot 0
         {576, 0, 7, kSheetChara, 5, 0, 0, 7, 5, 1},  // giant 0 is 1
     };
     for (const cCase& t : cases) {
@@ -119,7 +120,7 @@ void ExpectShotGraphicMigration(const std::function<cBytes(const T&)>& bytes) {
     };
     const cCase cases[] = {
         {218, kSheetShot, 119, 119}, {218, kSheetShot, 118, 119}, {218, kSheetShot, 1, 2},
-        {218, kSheetBlock, 5, 5},    {219, kSheetShot, 5, 5},     {218, kSheetShot, 0, 0},  // empty stays empty
+        {218, kSheetBlock, 5, 5},    {219, kSheetShot, 5, 5},     {218, kSheetShot, 0, 1},  // old shot 0
     };
     for (const cCase& t : cases) {
         SCOPED_TRACE(testing::Message() << "version " << t.version << " kind " << int(t.kind) << " " << t.graphic);
