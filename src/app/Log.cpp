@@ -116,6 +116,12 @@ void DebugMessage(const char* format, ...) {
     ErrorBox(text);
 }
 
+std::string VectorIndexErrorText(long long index, std::size_t size, std::size_t elementSize) {
+    char text[96];
+    std::snprintf(text, sizeof text, "err V[%lld] ( %zu , %zu )", index, size, elementSize);
+    return text;
+}
+
 void ReportIndexError(const char* format, int index, int size, int elementSize) {
     char text[128];
     std::snprintf(text, sizeof text, format, index, size, elementSize);

@@ -23,5 +23,8 @@ void DebugLog(const std::string& text);
 void DebugLogf(const char* format, ...) QV_PRINTF(1, 2);
 void DebugMessage(const char* format, ...) QV_PRINTF(1, 2);
 
+// The text of a vector index error: "err V[index] ( size , element size )".
+std::string VectorIndexErrorText(long long index, std::size_t size, std::size_t elementSize);
+
 // "err V[%d] ( %d , %d )" or "err L[%d] ( %d , %d )": to both logs.
 void ReportIndexError(const char* format, int index, int size, int elementSize);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/Log.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/FieldListPool.h"
@@ -22,13 +23,6 @@ std::size_t SplitFieldCount(const cFieldList& list) {
     std::size_t n = 0;
     for (const FieldEntry& e : list.fields) n += static_cast<std::size_t>(e.count);
     return n;
-}
-
-std::string IndexErrorText(std::size_t index, std::size_t size, int entryBytes) {
-    char text[96];
-    std::snprintf(text, sizeof text, "err V[%d] ( %d , %d )", static_cast<int>(index), static_cast<int>(size),
-                  entryBytes);
-    return text;
 }
 
 void RemoveCR(std::string& s) { std::erase(s, '\r'); }
@@ -75,7 +69,7 @@ void cRecord::Load(cReader& in) {
     uint32_t n = in.U32();
     std::size_t registered = list->fields.size();
     if (n > registered && n > SplitFieldCount(*list)) {
-        in.Fail(IndexErrorText(registered, registered, 16));
+        in.Fail(VectorIndexErrorText(registered, registered, 16));
         return;
     }
     std::size_t toRead = n < registered ? n : registered;
@@ -87,7 +81,7 @@ void cRecord::Load(cReader& in) {
     uint32_t m = in.U32();
     if (!in.Ok()) return;
     if (m > list->strings.size()) {
-        in.Fail(IndexErrorText(list->strings.size(), list->strings.size(), 8));
+        in.Fail(VectorIndexErrorText(list->strings.size(), list->strings.size(), 8));
         return;
     }
     for (std::size_t i = 0; i < m && in.Ok(); ++i) {

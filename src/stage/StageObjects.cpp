@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "persist/ByteStream.h"
+#include "app/Log.h"
 #include "app/Project.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
@@ -20,10 +21,7 @@ void LoadLayer(std::vector<T>& cells, cReader& in, const std::function<void(T&)>
     for (uint32_t k = 0; k < n && in.Ok(); ++k) {
         uint32_t index = in.U32();
         if (index >= cells.size()) {
-            char text[64];
-            std::snprintf(text, sizeof text, "err V[%u] ( %u , %u )", index, static_cast<unsigned>(cells.size()),
-                          static_cast<unsigned>(sizeof(T)));
-            in.Fail(text);
+            in.Fail(VectorIndexErrorText(index, cells.size(), sizeof(T)));
             return;
         }
         T& cell = cells[index];
