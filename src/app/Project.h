@@ -29,7 +29,10 @@ public:
     cEdWorldMap m_WorldMap;            // data\WorldMap.dat
 
     bool m_bStageOpen = false;
-    std::string m_StagePath;  // stored form; empty when no stage is open
+    std::string m_StagePath;  // stored form; empty when no stage is open or it was never saved
+    bool m_bStageModified = false;
+    bool m_bCommonModified = false;
+    bool m_bTestPlaying = false;  // from a test play's launch until the game program ends
 };
 
 extern cProject g_Project;
