@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Messages.h"
 #include "database/InheritGroups.h"
 #include "text/Sjis.h"
 

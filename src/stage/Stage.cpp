@@ -1,7 +1,7 @@
 #include "stage/Stage.h"
 
-#include "app/CheckedIndex.h"
-#include "app/Log.h"
+#include "base/CheckedIndex.h"
+#include "base/Log.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/PlainVector.h"

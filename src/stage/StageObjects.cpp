@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "persist/ByteStream.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/Project.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
