@@ -7,8 +7,8 @@
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
-#include "stage/PaletteRefScope.h"
 #include "stage/PaletteListsFile.h"
+#include "stage/PaletteRefScope.h"
 
 cEdStage::cEdStage() { Reset(); }
 
