@@ -58,6 +58,7 @@ protected:
         return names;
     }
     void PaintChip(int chip, cMapCell at) {
+        m_Edit.m_Palette = kPaletteChips;
         m_Edit.ChooseChip(chip % 5, chip / 5);
         m_Edit.LeftDown(at);
     }
