@@ -155,6 +155,14 @@ TEST_F(WorldMapEditorTest, MemoryShortageEmptiesTheHistoryButTheEditRuns) {
     EXPECT_TRUE(m_Edit.Undo());
     EXPECT_EQ(Chip(3, 0), 0);
     EXPECT_FALSE(m_Edit.CanUndo());
+
+    // A kept step costs the cells it changed, not the whole map: with far less
+    // memory than a copy of the map, undoing a one-cell edit can still be redone.
+    m_Shell.m_FreeMemory = 100;
+    EXPECT_TRUE(m_Edit.Redo());
+    EXPECT_EQ(Chip(3, 0), 8);
+    EXPECT_TRUE(m_Edit.Undo());
+    EXPECT_TRUE(m_Edit.CanRedo());
 }
 
 TEST_F(WorldMapEditorTest, BrushIsPickedFromTheMapAndStampedAlongTheStroke) {
