@@ -12,6 +12,7 @@
 #include "stage/CommonPalette.h"
 #include "stage/Stage.h"
 #include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapEditState.h"
 
 class cProject {
 public:
@@ -20,14 +21,15 @@ public:
     // Back to the built-in content of a project that has no files.
     void Reset();
 
-    cVarNameList m_VarNames;           // common variables, data\GValInfo.dat
-    cEdEditConfig m_EditConfig;        // e_data\EditConfig.dat
-    cEdDatabase m_Database;            // the ten database lists (data\database)
-    cEdCommonPalette m_CommonPalette;  // data\CommonPalette.cplt4
-    cEdStage m_Stage;                  // the current stage
-    cEdSystem m_System;                // data\System.dat
-    cEdProjectOption m_ProjectOption;  // data\PrjOption.dat
-    cEdWorldMap m_WorldMap;            // data\WorldMap.dat
+    cVarNameList m_VarNames;            // common variables, data\GValInfo.dat
+    cEdEditConfig m_EditConfig;         // e_data\EditConfig.dat
+    cEdDatabase m_Database;             // the ten database lists (data\database)
+    cEdCommonPalette m_CommonPalette;   // data\CommonPalette.cplt4
+    cEdStage m_Stage;                   // the current stage
+    cEdSystem m_System;                 // data\System.dat
+    cEdProjectOption m_ProjectOption;   // data\PrjOption.dat
+    cEdWorldMap m_WorldMap;             // data\WorldMap.dat
+    cWorldMapEditState m_WorldMapEdit;  // the world map window
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open or it was never saved
