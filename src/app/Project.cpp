@@ -8,7 +8,7 @@ static const cInstalledProjectRefs s_InstalledRefs(ProjectRefsOfProject());
 
 cProject g_Project;
 
-cProject::cProject() : m_VarNames(DefaultCommonVarNames()) {
+cProject::cProject() : m_VarNames(DefaultCommonVarNames()), m_WorldMapEdit(m_WorldMap, m_EditConfig) {
     // The built-in common palette is a normalised one, from this project's templates.
     AddDefaultEntries(m_CommonPalette, m_ProjectOption);
 }

@@ -3,25 +3,19 @@
 
 #include <algorithm>
 
-#include "app/Messages.h"
-#include "app/Project.h"
+#include "base/Messages.h"
 #include "persist/ProjectFiles.h"
+#include "settings/EditConfig.h"
 #include "text/Sjis.h"
 
 using platform::eAnswer;
 using platform::eButtons;
 
-cEdWorldMap& cWorldMapEditState::Map() { return g_Project.m_WorldMap; }
-
 void cWorldMapEditState::TogglePalette() { m_Palette = m_Palette == kPaletteChips ? kPaletteEvents : kPaletteChips; }
 
-bool cWorldMapEditState::Option(eWorldOption option) const {
-    return g_Project.m_EditConfig.m_WorldMapOptions[option] != 0;
-}
+bool cWorldMapEditState::Option(eWorldOption option) const { return (*m_Config).m_WorldMapOptions[option] != 0; }
 
-void cWorldMapEditState::SetOption(eWorldOption option, bool on) {
-    g_Project.m_EditConfig.m_WorldMapOptions[option] = on ? 1 : 0;
-}
+void cWorldMapEditState::SetOption(eWorldOption option, bool on) { (*m_Config).m_WorldMapOptions[option] = on ? 1 : 0; }
 
 int32_t cWorldMapEditState::BrushAt(int column, int row) const {
     return m_Brush[static_cast<std::size_t>(column + row * m_BrushWidth)];

@@ -3,7 +3,7 @@
 // brush, the chosen event template, the event clipboard, the modified flag and
 // the undo history. The canvas hands it plain inputs (a cell and which button)
 // and the menus call its commands; it never touches a window. Every command
-// works on g_Project.m_WorldMap; the event palette's options live in the
+// works on the map it is bound to; the event palette's options live in the
 // editor configuration so they survive a restart.
 #include <cstdint>
 #include <optional>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "worldmap/WorldMapHistory.h"
+
+class cEdEditConfig;
 
 enum eWorldPalette : int32_t { kPaletteChips = 0, kPaletteEvents = 1 };
 
@@ -42,8 +44,27 @@ struct cEventMenuState {
     bool canPaste = false;  // "貼り付け"
 };
 
+// A reference that assignment leaves alone: resetting the project copies a
+// fresh state over the old one, which must stay bound to its own project.
+template <class T>
+class cBoundTo {
+public:
+    explicit cBoundTo(T& target) : m_pTarget(&target) {}
+    cBoundTo(const cBoundTo&) = default;
+    cBoundTo& operator=(const cBoundTo&) { return *this; }
+    T& operator*() const { return *m_pTarget; }
+
+private:
+    T* m_pTarget;
+};
+
 class cWorldMapEditState {
 public:
+    // The map the window edits and the configuration that keeps the event
+    // palette's options.
+    cWorldMapEditState(cEdWorldMap& map, cEdEditConfig& config) : m_Map(map), m_Config(config) {}
+    cEdWorldMap& Map() const { return *m_Map; }
+
     static constexpr int kMaxBrushWidth = 200;
     static constexpr int kMaxBrushHeight = 150;
     static constexpr int kChipPaletteColumns = 5;
@@ -76,7 +97,7 @@ public:
     // `viewHeight` dots scrolled to cell `scroll`. Inside the canvas a pointer
     // beyond the map gives nothing (the cursor stays); outside it (while
     // dragging) the pointer is pulled into the canvas and the cell into the map.
-    static std::optional<cMapCell> PointerCell(cMapCell scroll, int px, int py, int viewWidth, int viewHeight);
+    std::optional<cMapCell> PointerCell(cMapCell scroll, int px, int py, int viewWidth, int viewHeight) const;
 
     // Canvas input. Cells outside the map are pulled to its edge. Painting
     // continues on every move with the left button held.
@@ -117,8 +138,7 @@ public:
     bool Close();
 
 private:
-    static cEdWorldMap& Map();
-    static cMapCell Clamp(cMapCell cell);
+    cMapCell Clamp(cMapCell cell) const;
     void RecordStep();
     void Paint(cMapCell at);
     // The brush becomes the picked rectangle of the map.
@@ -133,6 +153,8 @@ private:
     void Place(cEdWorldEvent event, cMapCell at);
     bool Confirm(const char* question);
 
+    cBoundTo<cEdWorldMap> m_Map;
+    cBoundTo<cEdEditConfig> m_Config;
     std::vector<int32_t> m_Brush = {0};
     int m_BrushWidth = 1;
     int m_BrushHeight = 1;

@@ -1,5 +1,4 @@
 // The canvas's context menu while the event palette is active.
-#include "app/Project.h"
 #include "worldmap/WorldMapEditState.h"
 
 cEventMenuState cWorldMapEditState::MenuState() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Project.h"
 #include "text/Sjis.h"
 #include "worldmap/ProjectFileChoice.h"
 #include "worldmap/WorldMapEditState.h"
@@ -14,7 +13,7 @@ cWorldMapSettings cWorldMapSettings::Of(const cEdWorldMap& map) {
 
 void ApplyWorldMapSettings(const cWorldMapSettings& settings, cWorldMapEditState& state) {
     using S = cWorldMapSettings;
-    cEdWorldMap& map = g_Project.m_WorldMap;
+    cEdWorldMap& map = state.Map();
     map.m_StartX = std::clamp(settings.startX, 0, S::kMaxStartX);
     map.m_StartY = std::clamp(settings.startY, 0, S::kMaxStartY);
     map.m_BackColour = std::clamp(settings.backColour, S::kMinBackColour, S::kMaxBackColour);

@@ -23,7 +23,7 @@ struct cWorldMapSettings {
 };
 
 // OK of the dialog: the values (held to the dialog's ranges) go into
-// g_Project.m_WorldMap, its size changes without moving any cell, the start
+// the state's map, its size changes without moving any cell, the start
 // is pulled into the map and events outside it are dropped. The history no
 // longer fits the map and is emptied; the map is modified.
 void ApplyWorldMapSettings(const cWorldMapSettings& settings, cWorldMapEditState& state);

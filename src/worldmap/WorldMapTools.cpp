@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Project.h"
 #include "worldmap/WorldEventDialog.h"
 #include "worldmap/WorldMapEditState.h"
 
 std::optional<cMapCell> cWorldMapEditState::PointerCell(cMapCell scroll, int px, int py, int viewWidth,
-                                                        int viewHeight) {
+                                                        int viewHeight) const {
     const cEdWorldMap& map = Map();
     bool inside = px >= 0 && py >= 0 && px < viewWidth && py < viewHeight;
     if (!inside) {
@@ -20,7 +19,7 @@ std::optional<cMapCell> cWorldMapEditState::PointerCell(cMapCell scroll, int px,
     return Clamp(cell);
 }
 
-cMapCell cWorldMapEditState::Clamp(cMapCell cell) {
+cMapCell cWorldMapEditState::Clamp(cMapCell cell) const {
     const cEdWorldMap& map = Map();
     return {std::clamp(cell.x, 0, std::max(map.m_Width - 1, 0)), std::clamp(cell.y, 0, std::max(map.m_Height - 1, 0))};
 }

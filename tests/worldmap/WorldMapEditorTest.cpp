@@ -234,7 +234,7 @@ TEST_F(WorldMapEditorTest, PointerToCell) {
         {-40, 10, cMapCell{2, 1}}, {5000, 5000, cMapCell{19, 14}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(cWorldMapEditState::PointerCell({2, 1}, c.px, c.py, 640, 480), c.cell) << c.px << "," << c.py;
+        EXPECT_EQ(m_Edit.PointerCell({2, 1}, c.px, c.py, 640, 480), c.cell) << c.px << "," << c.py;
     }
 }
 
