@@ -21,7 +21,7 @@ std::vector<std::string> NamesOf(const std::vector<T>& records) {
 }  // namespace
 
 int cComboMap::DataToPos(uint8_t value) const {
-    if (table.empty()) return value - base;
+    if (table.empty()) return std::max(value - base, -1);
     const auto it = std::find(table.begin(), table.end(), value);
     return it == table.end() ? -1 : static_cast<int>(it - table.begin());
 }

@@ -134,6 +134,7 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
         case eRowControl::kChoice: {
             const double v = row.get(r);
             c.choice = v >= 0 && v <= 255 ? row.choiceMap.DataToPos(static_cast<uint8_t>(v)) : -1;
+            if (row.words && c.choice >= static_cast<int>(row.words->Size())) c.choice = -1;
             break;
         }
         case eRowControl::kText:

@@ -24,10 +24,8 @@ struct cTextLimits {
     std::size_t MaxBytes() const;
 };
 
-// Names of 12 or 20 characters, stored paths, one code statement, a message.
+// A stored path (names of 12 or 20 characters are SingleLine(n, true)).
 inline const cTextLimits kPathField = cTextLimits::SingleLine(260, false);
-inline const cTextLimits kCodeField = cTextLimits::SingleLine(100, false);
-inline const cTextLimits kMessageField = cTextLimits::MultiLine(true, 39, 29);
 
 // The length of a piece of text as the limits count it: characters (a line
 // feed counts nothing, a carriage return one) or bytes.
