@@ -114,9 +114,10 @@ TEST(RecordListTest, CutAndPasteMoveSelectedRecordsInOrder) {
 
     // Refusals leave everything, the clipboard included, as it was.
     ASSERT_TRUE(CopyRecords(shape, v, Lines(0, {0})));
-    std::vector<cNote> full = v;
+    std::vector<cNote> full = Notes("0abcdefghij");
     cListSelection at = cListSelection::Line(2);
     EXPECT_FALSE(PasteRecords(shape, full, at));  // 10 records: no room
+    EXPECT_EQ(at, cListSelection::Line(2));
     std::vector<cNote> one = Notes("0z");
     cListSelection none;
     EXPECT_FALSE(PasteRecords(shape, one, none));  // no line selected
