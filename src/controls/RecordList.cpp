@@ -9,10 +9,6 @@ int ShownCount(const cListShape& shape, std::size_t size) {
     return size > first ? static_cast<int>(size - first) : 0;
 }
 
-int LineCount(const cListShape& shape, std::size_t size) {
-    return ShownCount(shape, size) + (shape.bExtraLine ? 1 : 0);
-}
-
 std::string ListLine(const cListShape& shape, int line, int shownCount, const std::string& itemText) {
     if (line >= shownCount) return std::string(64, '-');
     if (!shape.bNumbered) return itemText;

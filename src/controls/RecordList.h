@@ -30,9 +30,8 @@ struct cListSelection {
     static cListSelection Line(int line) { return line < 0 ? cListSelection{} : cListSelection{line, {line}}; }
 };
 
-// Records the list shows for a vector of `size`, and lines with the extra line.
+// Records the list shows for a vector of `size`.
 int ShownCount(const cListShape& shape, std::size_t size);
-int LineCount(const cListShape& shape, std::size_t size);
 
 // The line text: the number (line + 1, zero-padded to the digits of the shown
 // count) and a blank when numbered, then the record's text; the extra line is
