@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "controls/RecordList.h"
 #include "refs/PaletteKinds.h"
 #include "stage/PaletteLists.h"
 
@@ -23,6 +24,18 @@ struct cInheritDefault {
 template <class T>
 std::size_t InsertStageEntry(cPaletteLists& stage, const cPaletteLists& common, std::size_t position,
                              const T& defaultRecord, const cInheritDefault& inherit);
+
+// The palette lists in the count dialog ("データ数", 1..999 entries) and the
+// range dialog: entry 0, the empty entry, is never counted, moved or dropped.
+inline constexpr ctl::cListShape kPaletteListShape{1, 1, 999};
+inline constexpr std::size_t kPaletteMaxSize = 1000;
+
+// The entries a larger count adds: copies of the project's default record;
+// in the stage palette, entry i inherits from the entry i of the chosen source
+// (never the stage palette itself), as a newly inserted entry does.
+template <class T>
+ctl::cNewRecord<T> NewPaletteEntries(ePaletteKind palette, const T& defaultRecord, const cInheritDefault& inherit,
+                                     const cPaletteLists& common, const cPaletteLists& stage);
 
 // Overwrites the entry at `position` (clamped to the last entry; entry 0 stays
 // empty, so a list holding only it gets the record appended) with `record`.

@@ -60,13 +60,9 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 }  // namespace
 
-bool IsSjisLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
+bool IsSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-bool IsSjisTrailByte(unsigned char c) {
-    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
-}
+bool IsSjisTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 std::size_t SjisCharLength(std::string_view s, std::size_t pos) {
     if (pos + 1 < s.size() && IsSjisLeadByte(static_cast<unsigned char>(s[pos])) &&
@@ -122,6 +118,24 @@ std::optional<std::string> Utf8ToSjis(std::string_view utf8) {
     out.reserve(utf8.size());
     if (!ToSjis().Convert(utf8, out)) return std::nullopt;
     return out;
+}
+
+std::optional<char32_t> FirstCharNotInSjis(std::string_view utf8) {
+    std::string scratch;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[pos]);
+        const std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        const std::string_view piece = utf8.substr(pos, len);
+        scratch.clear();
+        if (!ToSjis().Convert(piece, scratch)) {
+            if (piece.size() < len || c < 0xC2 || c > 0xF4) return U'\uFFFD';
+            char32_t cp = c & (len == 2 ? 0x1Fu : len == 3 ? 0x0Fu : 0x07u);
+            for (std::size_t i = 1; i < len; ++i) cp = (cp << 6) | (static_cast<unsigned char>(piece[i]) & 0x3Fu);
+            return cp;
+        }
+        pos += len;
+    }
+    return std::nullopt;
 }
 
 std::string Sjis(std::string_view utf8Literal) {

@@ -33,6 +33,10 @@ std::string SjisToUtf8(std::string_view sjis);
 // holds a character CP932 cannot represent; such text must not reach a file.
 std::optional<std::string> Utf8ToSjis(std::string_view utf8);
 
+// The first character of `utf8` that CP932 cannot hold (U+FFFD for bytes
+// that are not UTF-8); nothing when the whole text converts.
+std::optional<char32_t> FirstCharNotInSjis(std::string_view utf8);
+
 // For literals in the sources that are known to be representable ("なし").
 std::string Sjis(std::string_view utf8Literal);
 

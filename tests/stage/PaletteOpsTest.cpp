@@ -59,6 +59,34 @@ TEST_F(PaletteOpsTest, NewStageEntryInheritsFromTheSameIndex) {
     }
 }
 
+TEST_F(PaletteOpsTest, ALargerCountGivesNewStageEntriesTheCommonEntryOfTheirIndex) {
+    cPaletteLists common, stage;
+    FillItems(common, stage, 9);  // eight entries each
+    stage.m_Items.resize(6);      // the stage list shows 5
+    cEdItem defaultItem;
+    defaultItem.m_Name = "new";
+    ctl::cListSelection sel = ctl::cListSelection::Line(4);
+    ASSERT_TRUE(
+        ctl::SetRecordCount(kPaletteListShape, stage.m_Items, sel, 9,
+                            NewPaletteEntries(kPaletteStage, defaultItem, {kInheritCommon, kNameOnly}, common, stage)));
+    ASSERT_EQ(stage.m_Items.size(), 10u);
+    EXPECT_EQ(stage.m_Items[5].m_Name, "s5");
+    for (std::size_t i : {6u, 7u, 8u}) {
+        EXPECT_EQ(stage.m_Items[i].inheritSource, kInheritCommon);
+        EXPECT_EQ(stage.m_Items[i].paletteIndex, static_cast<uint16_t>(i));
+        EXPECT_EQ(stage.m_Items[i].m_Name, "c" + std::to_string(i));
+    }
+    EXPECT_EQ(stage.m_Items[9].inheritSource, kInheritNone);  // common has no entry 9
+    EXPECT_EQ(stage.m_Items[9].m_Name, "new");
+
+    // The common palette's new entries are plain copies of the default record.
+    ctl::cNewRecord<cEdItem> commonEntries =
+        NewPaletteEntries(kPaletteCommon, defaultItem, {kInheritCommon, kNameOnly}, common, stage);
+    EXPECT_EQ(commonEntries(3).inheritSource, kInheritNone);
+    EXPECT_EQ(commonEntries(3).m_Name, "new");
+    EXPECT_FALSE(ctl::SetRecordCount(kPaletteListShape, stage.m_Items, sel, 1000));
+}
+
 TEST_F(PaletteOpsTest, PastedEntriesKeepOnlyTheSourcesTheirPaletteAllows) {
     struct cCase {
         ePaletteKind palette;

@@ -1,0 +1,14 @@
+#include "controls/RangeMove.h"
+
+namespace ctl {
+
+const text::cTextTable& RangeOpWords() {
+    static const text::cTextTable words{"移動", "コピー＆挿入", "削除"};
+    return words;
+}
+
+cValueSpec RangeEndSpec(std::size_t size) { return SpecFor<int32_t>(1, static_cast<double>(size) - 1); }
+
+cValueSpec RangeDestSpec(std::size_t size) { return SpecFor<int32_t>(1, static_cast<double>(size)); }
+
+}  // namespace ctl
