@@ -4,15 +4,16 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "app/Project.h"
-#include "flow/CommandDefaults.h"
 #include "persist/DataVersion.h"
 #include "stage/Stage.h"
+
+#include "FullStage.h"
 
 namespace {
 
@@ -28,31 +29,6 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 std::size_t HeapInUse() {
     struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
-}
-
-// Every cell of all three layers occupied: blocks with a condition,
-// characters with a flow of a few commands, items with an effect.
-void Fill(cEdStage& stage) {
-    cEdBlock block;
-    block.graphic = 1;
-    block.m_Conds.resize(1);
-    cEdChara chara;
-    chara.graphic = 1;
-    chara.m_Name = "enemy";
-    chara.m_Flows.resize(1);
-    for (eCommandKind kind : {kCmdWait, kCmdStraightMove, kCmdShot, kCmdJump}) {
-        chara.m_Flows[0].m_Commands.push_back(cmd::NewCommand(kHostFlow, HostKindNumber(kHostFlow, kind)));
-    }
-    cEdItem item;
-    item.graphic = 1;
-    item.m_Effects.push_back(cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdStageClear)));
-    for (int y = 0; y < stage.m_Height; ++y) {
-        for (int x = 0; x < stage.m_Width; ++x) {
-            stage.BlockAt(x, y) = block;
-            stage.CharaAt(x, y) = chara;
-            stage.ItemAt(x, y) = item;
-        }
-    }
 }
 
 }  // namespace
@@ -76,7 +52,7 @@ int main() {
 
     auto stage = std::make_unique<cEdStage>();
     stage->SetSize(kSide, kSide, 0, 0);
-    Fill(*stage);
+    FillEveryCell(*stage);
 
     auto t = Clock::now();
     stage->Normalise();

@@ -4,7 +4,6 @@
 
 #include "database/Database.h"
 #include "persist/Path.h"
-#include "text/Ascii.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
@@ -12,6 +11,8 @@
 #include "stage/CommonPalette.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
+#include "stage/StageFileSafety.h"
+#include "text/Ascii.h"
 #include "worldmap/WorldMap.h"
 
 namespace {
@@ -40,6 +41,16 @@ public:
 
 private:
     cEdStage m_Stage;
+};
+
+// A stage file, saved as the editor saves a stage (without its dialogs and
+// backup): the players are checked and all but the last one removed.
+class cStageDocument : public cRecordDocument<cEdStage> {
+public:
+    bool Save(const std::string& path) override {
+        PrepareStageSave(Record(), [this](const std::string& warning) { m_Notes.push_back(warning); });
+        return cRecordDocument<cEdStage>::Save(path);
+    }
 };
 
 // Patterns are a plain name, "*.ext", or "*.ext_*" (a version-suffixed extension).
@@ -78,7 +89,7 @@ const std::vector<cFileType>& FileTypes() {
         {"commonpalette", "*.cplt4", Make<cRecordDocument<cEdCommonPalette>>()},
         {"projectoption", "PrjOption.dat", Make<cRecordDocument<cEdProjectOption>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
-        {"stage", "*.stg4_*", Make<cRecordDocument<cEdStage>>()},
+        {"stage", "*.stg4_*", Make<cStageDocument>()},
         {"stagepalette", "*.plt4", Make<cStagePaletteDocument>()},
     };
     return types;

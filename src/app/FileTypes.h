@@ -17,6 +17,10 @@ public:
     virtual bool Load(const std::string& path) = 0;
     virtual bool Save(const std::string& path) = 0;
     virtual void Dump(cJsonWriter& out) = 0;
+
+    // Remarks for the user from the last save (Shift-JIS), such as a stage
+    // saved without a player.
+    std::vector<std::string> m_Notes;
 };
 
 struct cFileType {
@@ -54,6 +58,9 @@ public:
     bool Load(const std::string& path) override { return m_Record.LoadFile(path) != 0; }
     bool Save(const std::string& path) override { return m_Record.SaveFile(path) != 0; }
     void Dump(cJsonWriter& out) override { DumpRecord(m_Record, out); }
+
+protected:
+    T& Record() { return m_Record; }
 
 private:
     T m_Record;

@@ -5,6 +5,8 @@
 #include "base/Log.h"
 #include "app/Project.h"
 #include "persist/RecordVector.h"
+#include "stage/StageFileSafety.h"
+#include "stage/StageHistoryHook.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -55,13 +57,15 @@ int LoadProject(const cLoadOptions& options) {
 }
 
 void ReopenLastStage(const std::string& path) {
-    g_Project.m_bStageOpen = !path.empty() && g_Project.m_Stage.LoadFile(path);
+    g_Project.m_bStageOpen =
+        !path.empty() && CheckAndRecover(path) != eStageFileCheck::kDamaged && g_Project.m_Stage.LoadFile(path);
     if (g_Project.m_bStageOpen) {
         g_Project.m_StagePath = path;
     } else {
         if (!path.empty()) g_Project.m_Stage.Reset();
         g_Project.m_StagePath.clear();
     }
+    StageHistory().Allocate();
 }
 
 void SaveAtExit(bool startupDone) {

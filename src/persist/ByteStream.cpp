@@ -62,14 +62,26 @@ void cWriter::Grow(std::size_t n) {
     m_Capacity = capacity;
 }
 
+namespace {
+tFileWriteLimit g_FileWriteLimit;
+}
+
+void SetFileWriteLimit(tFileWriteLimit limit) { g_FileWriteLimit = std::move(limit); }
+
 bool cWriter::Flush() {
     if (m_Fd < 0) return !m_Failed;
     std::size_t done = 0;
     while (!m_Failed && done < m_Size) {
-        ssize_t n = ::write(m_Fd, m_pData.get() + done, m_Size - done);
+        std::size_t next = m_Size - done;
+        if (g_FileWriteLimit) next = std::min(next, g_FileWriteLimit(m_Written, next));
+        ssize_t n = next == 0 ? 0 : ::write(m_Fd, m_pData.get() + done, next);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) m_Failed = true;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0) {
+            m_Failed = true;
+        } else {
+            done += static_cast<std::size_t>(n);
+            m_Written += static_cast<std::size_t>(n);
+        }
     }
     m_Size = 0;
     return !m_Failed;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ private:
     void Grow(std::size_t n);
 
     static constexpr std::size_t kBlock = 1 << 20;
+    std::size_t m_Written = 0;  // bytes passed on to the file
     // A plain buffer: appending must not pay for zero-filling what is copied over at once.
     std::unique_ptr<char[]> m_pData;
     std::size_t m_Size = 0;
@@ -83,3 +85,10 @@ private:
     int m_Fd = -1;
     bool m_Failed = false;
 };
+
+// Test hook for what a full disk or a crash does to a save: before each write
+// to a file it is told the bytes already written and the size of the next
+// write, and answers how many of them may go to disk (fewer fails the write).
+// Unset in normal runs.
+using tFileWriteLimit = std::function<std::size_t(std::size_t written, std::size_t next)>;
+void SetFileWriteLimit(tFileWriteLimit limit);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "base/Log.h"
 #include "persist/DataVersion.h"
@@ -73,10 +74,21 @@ public:
         ok = ::close(m_Fd) == 0 && ok;
         m_Fd = -1;
         m_Committed = ok && std::rename(m_Temp.c_str(), m_Target.c_str()) == 0;
-        return m_Committed;
+        return m_Committed && SyncFolder();
     }
 
 private:
+    // The rename itself reaches the disk only with its folder; a backup of the
+    // old file may be deleted once this returned.
+    bool SyncFolder() const {
+        std::string folder = std::filesystem::path(m_Target).parent_path().string();
+        int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = ::fsync(fd) == 0;
+        ::close(fd);
+        return ok;
+    }
+
     std::string m_Target;
     std::string m_Temp;
     int m_Fd = -1;

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "persist/ByteStream.h"
+#include "persist/LoadCancel.h"
 #include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
@@ -19,6 +20,10 @@ void LoadLayer(std::vector<T>& cells, cReader& in, const std::function<void(T&)>
     uint32_t n = in.U32();
     if (!in.CheckCount(n, kMinCellBytes)) return;
     for (uint32_t k = 0; k < n && in.Ok(); ++k) {
+        if (k % 4096 == 0 && LoadCancelRequested()) {
+            in.Fail("load cancelled");
+            return;
+        }
         uint32_t index = in.U32();
         if (index >= cells.size()) {
             in.Fail(VectorIndexErrorText(index, cells.size(), sizeof(T)));

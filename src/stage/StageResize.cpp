@@ -1,4 +1,5 @@
 // Resizing the three layers of a stage.
+#include <new>
 #include "base/Log.h"
 #include "base/Messages.h"
 #include "stage/Stage.h"
@@ -8,12 +9,11 @@ namespace {
 
 // Moves the overlapping part of an old layer into a new one. Offsets are
 // added to the destination when the stage grows at that edge and to the
-// source when it shrinks there.
+// source when it shrinks there. Moving records allocates nothing, so this
+// cannot fail half-way.
 template <class T>
-std::vector<T> Relaid(std::vector<T>& old, const grid::cGeometry& from, const grid::cGeometry& to, int shiftFromLeft,
-                      int shiftFromTop) {
-    std::vector<T> cells(to.CellCount());
-    if (old.empty()) return cells;
+void Relay(std::vector<T>& old, std::vector<T>& cells, const grid::cGeometry& from, const grid::cGeometry& to,
+           int shiftFromLeft, int shiftFromTop) {
     const int rows = std::min(from.height, to.height);
     const int cols = std::min(from.width, to.width);
     const int dstRow = shiftFromTop && to.height > from.height ? to.height - from.height : 0;
@@ -26,7 +26,7 @@ std::vector<T> Relaid(std::vector<T>& old, const grid::cGeometry& from, const gr
             if (source < old.size()) cells[to.Index(j + dstCol, i + dstRow)] = std::move(old[source]);
         }
     }
-    return cells;
+    old.swap(cells);
 }
 
 }  // namespace
@@ -40,17 +40,30 @@ int cEdStage::SetSize(int width, int height, int shiftFromLeft, int shiftFromTop
     // Sizes no stage can have are refused like 0 rather than allocated.
     if (width < 0 || height < 0 || width > kStageMaxSide || height > kStageMaxSide) return 0;
 
-    // A player that would fall off the kept part is first copied to (0, 0).
-    if (!m_Charas.empty()) {
-        auto [px, py] = FindPlayer();
-        if (px != -1 && (px >= width || py >= height)) m_Charas[0] = m_Charas[CellIndex(px, py)];
-    }
-
+    // The new layers are made before anything changes: when memory runs out,
+    // the stage stays exactly as it was.
     const grid::cGeometry from = Geometry();
     const grid::cGeometry to = grid::cGeometry::For(width, height);
-    m_Blocks = Relaid(m_Blocks, from, to, shiftFromLeft, shiftFromTop);
-    m_Charas = Relaid(m_Charas, from, to, shiftFromLeft, shiftFromTop);
-    m_Items = Relaid(m_Items, from, to, shiftFromLeft, shiftFromTop);
+    std::vector<cEdBlock> blocks;
+    std::vector<cEdChara> charas;
+    std::vector<cEdItem> items;
+    try {
+        blocks.resize(to.CellCount());
+        charas.resize(to.CellCount());
+        items.resize(to.CellCount());
+    } catch (const std::bad_alloc&) {
+        ReportLog("SetSize: not enough memory for %d x %d", width, height);
+        return 0;
+    }
+
+    // A player that would fall off the kept part is first moved to (0, 0).
+    if (!m_Charas.empty()) {
+        auto [px, py] = FindPlayer();
+        if (px != -1 && (px >= width || py >= height)) m_Charas[0] = std::move(m_Charas[CellIndex(px, py)]);
+    }
+    Relay(m_Blocks, blocks, from, to, shiftFromLeft, shiftFromTop);
+    Relay(m_Charas, charas, from, to, shiftFromLeft, shiftFromTop);
+    Relay(m_Items, items, from, to, shiftFromLeft, shiftFromTop);
     m_Width = to.width;
     m_Height = to.height;
     m_Pitch = to.pitch;

@@ -13,6 +13,7 @@
 #include "persist/DataVersion.h"
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
+#include "text/Sjis.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,11 @@ int Resave(const cArgs& args) {
     if (!PrepareProject(args)) return Fail("cannot load the project in '" + *args.project + "'");
     auto opened = OpenInput(args, args.files[0], *in);
     if (!opened) return 1;
-    if (!opened->document->Save(*out)) return Fail("cannot write '" + args.files[1] + "'");
+    const bool saved = opened->document->Save(*out);
+    for (const std::string& note : opened->document->m_Notes) {
+        std::fprintf(stderr, "quorvan4-tool: note: %s\n", text::SjisToUtf8(note).c_str());
+    }
+    if (!saved) return Fail("cannot write '" + args.files[1] + "'");
     return 0;
 }
 

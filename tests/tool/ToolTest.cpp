@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 
 #include "app/Project.h"
@@ -116,6 +115,59 @@ TEST_F(ToolProjectTest, EveryProjectFileRoundTripsThroughResave) {
     // Variable names, ten database files, system, common palette, options,
     // world map, editor configuration, a stage and a stage palette.
     EXPECT_EQ(files, 18);
+}
+
+}  // namespace
+
+namespace {
+
+class ToolStageSaveTest : public cTestProject {
+protected:
+    static int CountPlayers(cEdStage& s) {
+        int players = 0;
+        for (const cEdChara& c : s.m_Charas) players += !c.IsEmpty() && c.m_Control == kControlPlayer;
+        return players;
+    }
+};
+
+// The tool saves a stage as the editor does: only the last player in row-major
+// order stays, whether it is a player by its own setting or through what it
+// inherits; a stage without a player is saved with a note.
+TEST_F(ToolStageSaveTest, ResaveKeepsOnlyTheLastPlayerAndNotesAMissingOne) {
+    cEdStage& s = g_Project.m_Stage;
+    auto& entries = s.m_Palette.Of<cEdChara>();
+    entries.resize(2);
+    entries[1].graphic = 7;
+    entries[1].m_Control = kControlPlayer;
+    const std::pair<int, int> cells[] = {{4, 0}, {1, 2}, {7, 2}, {3, 9}};
+    for (auto [x, y] : cells) {
+        cEdChara& c = s.CharaAt(x, y);
+        c.graphic = 7;
+        c.m_Control = kControlPlayer;
+    }
+    // The last one is a computer character of its own that inherits its control.
+    cEdChara& inherited = s.CharaAt(3, 9);
+    inherited.m_Control = kControlComputer;
+    inherited.inheritSource = kInheritStage;
+    inherited.paletteIndex = 1;
+    inherited.m_bbInherit[1] = 1;  // "操作"
+    ASSERT_EQ(s.SaveFile("four.stg4_576"), 1);
+
+    cToolRun run = RunToolCaptured("resave four.stg4_576 one.stg4_576");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    cEdStage out;
+    ASSERT_EQ(out.LoadFile("one.stg4_576"), 1);
+    EXPECT_EQ(CountPlayers(out), 1);
+    EXPECT_EQ(out.FindPlayer(), std::make_pair(3, 9));
+
+    cEdStage empty;
+    ASSERT_EQ(empty.SaveFile("none.stg4_576"), 1);
+    run = RunToolCaptured("resave none.stg4_576 none-out.stg4_576");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.err.find("note: まだプレイヤーが配置されていないので遊ぶことはできません！"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(Exists("none-out.stg4_576"));
 }
 
 }  // namespace
