@@ -1,6 +1,10 @@
 #include "app/Project.h"
 
+#include "app/ProjectRefsOfProject.h"
 #include "stage/PaletteDefaults.h"
+
+// Installed before g_Project is built, for everything its construction asks.
+static const cInstalledProjectRefs s_InstalledRefs(ProjectRefsOfProject());
 
 cProject g_Project;
 
@@ -10,5 +14,3 @@ cProject::cProject() : m_VarNames(DefaultCommonVarNames()) {
 }
 
 void cProject::Reset() { *this = cProject(); }
-
-const cPaletteLists& CommonPaletteLists() { return g_Project.m_CommonPalette; }

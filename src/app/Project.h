@@ -1,6 +1,7 @@
 #pragma once
 // The whole project in memory: one instance, g_Project. Each subsystem adds
-// its objects here; record code that needs a list size reads it from here.
+// its objects here; code beneath the project asks about it through the
+// project references (refs/ProjectRefs.h), which it installs.
 #include <string>
 
 #include "database/Database.h"
@@ -36,6 +37,3 @@ public:
 };
 
 extern cProject g_Project;
-
-// The common palette's lists, which every inheritance source 1 names.
-const cPaletteLists& CommonPaletteLists();

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/Project.h"
 #include "persist/RecordVector.h"
 #include "text/Sjis.h"

@@ -1,7 +1,7 @@
 #include "database/BlockRecord.h"
 
 #include "database/PlacedChildren.h"
-#include "flow/ProjectRefs.h"
+#include "refs/ProjectRefs.h"
 #include "persist/DataVersion.h"
 
 void cEdBlock::RegisterFields(int /*version*/) {

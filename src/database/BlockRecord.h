@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/InheritFlags.h"
+#include "persist/InheritFlags.h"
 #include "database/PlacedObject.h"
 #include "flow/CondRecord.h"
 #include "persist/Record.h"

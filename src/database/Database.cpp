@@ -1,6 +1,6 @@
 #include "database/Database.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "persist/RecordVector.h"
 #include "text/Sjis.h"
 

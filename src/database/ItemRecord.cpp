@@ -1,7 +1,8 @@
 #include "database/ItemRecord.h"
 
 #include "database/PlacedChildren.h"
-#include "flow/ProjectRefs.h"
+#include "database/DatabaseLists.h"
+#include "refs/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"

@@ -3,7 +3,8 @@
 // files) is replaced by the kind's fallback; nothing is refused.
 #include "flow/CommandRecord.h"
 #include "flow/FlowRecords.h"
-#include "flow/ProjectRefs.h"
+#include "database/DatabaseLists.h"
+#include "refs/ProjectRefs.h"
 
 namespace {
 

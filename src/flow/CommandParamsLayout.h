@@ -10,7 +10,8 @@
 
 #include "flow/CommandKinds.h"
 #include "flow/CommandParamsFields.h"
-#include "flow/ProjectRefs.h"
+#include "database/DatabaseLists.h"
+#include "refs/ProjectRefs.h"
 #include "text/TextTable.h"
 
 class cEdCommand;

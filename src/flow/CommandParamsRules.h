@@ -4,7 +4,7 @@
 // movement-type parameter, and how a changed value propagates.
 #include <optional>
 
-#include "stage/PaletteKinds.h"
+#include "refs/PaletteKinds.h"
 #include "flow/CommandParamsLayout.h"
 #include "flow/CommandParamsShotTables.h"
 #include "flow/StatusTables.h"

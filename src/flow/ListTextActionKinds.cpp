@@ -1,5 +1,5 @@
 // Rows of the action kinds, "ショット" to "アイテム召喚".
-#include "app/Project.h"
+#include "database/DatabaseLists.h"
 #include "flow/CommandParamsShotTables.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
@@ -31,8 +31,7 @@ std::string ActionDetails(const cEdCommand& c, const cEdShot& s) {
             return ShotDetails(s);
         case kCmdSword:
             // The sword keeps its sword type in m_MoveType.
-            return SjisTextf(" %s 威%d", RecordName(g_Project.m_Database.m_SwordTypes, s.m_MoveType).c_str(),
-                             s.m_Power);
+            return SjisTextf(" %s 威%d", DatabaseName(eDbList::kSwordType, s.m_MoveType).c_str(), s.m_Power);
         case kCmdSummonBlock:
             return s.m_SummonType == kSummonRemovesBlock ? SjisTextf(" ブロックを消す") : Summoned(s, kPaletteBlocks);
         case kCmdSummonChara:

@@ -3,7 +3,7 @@
 // sources, arguments given with %s are Shift-JIS already.
 #include <string>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 // printf-style text of any length (a message text can run to kilobytes).
 std::string SjisTextf(const char* utf8Format, ...) QV_PRINTF(1, 2);

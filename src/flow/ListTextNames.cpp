@@ -1,6 +1,7 @@
 #include "flow/ListTextNames.h"
 
-#include "app/Project.h"
+#include "refs/ProjectRefs.h"
+#include "settings/VarNames.h"
 
 const std::string& NoName() {
     static const std::string none;
@@ -8,10 +9,7 @@ const std::string& NoName() {
 }
 
 const std::string& VarName(int scope, int number) {
-    // Index i of both lists is variable i.
-    const cVarNameList& names = scope == kVarStage ? g_Project.m_Stage.m_VarNames : g_Project.m_VarNames;
-    if (number < 0 || static_cast<std::size_t>(number) >= names.size()) return NoName();
-    return names[static_cast<std::size_t>(number)].name;
+    return scope == kVarStage ? ProjectRefs().StageVarName(number) : ProjectRefs().CommonVarName(number);
 }
 
 const std::string& CharaVarWord(int number) {
@@ -22,13 +20,7 @@ const std::string& CharaVarWord(int number) {
 
 const std::string& PaletteEntryName(int palette, ePaletteObject object, int index) {
     if (palette != kPaletteCommon && palette != kPaletteStage) return NoName();
-    const cPaletteLists& lists = palette == kPaletteCommon ? g_Project.m_CommonPalette : g_Project.m_Stage.m_Palette;
-    switch (object) {
-        case kPaletteBlocks:
-            return RecordName(lists.m_Blocks, index);
-        case kPaletteCharas:
-            return RecordName(lists.m_Charas, index);
-        default:
-            return RecordName(lists.m_Items, index);
-    }
+    return ProjectRefs().PaletteEntryName(static_cast<ePaletteKind>(palette), object, index);
 }
+
+const std::string& DatabaseName(eDbList list, int index) { return ProjectRefs().DatabaseName(list, index); }

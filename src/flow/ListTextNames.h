@@ -1,11 +1,12 @@
 #pragma once
 // Names that list texts take from the current project: database records,
-// variables and palette entries. An index outside its list gives an empty
+// variables and palette entries, asked through the project references. An index outside its list gives an empty
 // name, so a dangling reference shows as a blank rather than failing.
 #include <string>
-#include <vector>
 
-#include "stage/PaletteKinds.h"
+#include "refs/PaletteKinds.h"
+
+enum class eDbList;
 
 // m_VarScope of conditions and status operations.
 enum eVarScope : int { kVarCommon = 0, kVarStage = 1 };
@@ -24,9 +25,5 @@ const std::string& PaletteEntryName(int palette, ePaletteObject object, int inde
 // The name of a missing entry.
 const std::string& NoName();
 
-// Name of record `index` of a list of named records.
-template <class T>
-const std::string& RecordName(const std::vector<T>& records, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= records.size()) return NoName();
-    return records[static_cast<std::size_t>(index)].m_Name;
-}
+// Name of entry `index` of a database list.
+const std::string& DatabaseName(eDbList list, int index);

@@ -1,7 +1,7 @@
 // Rows of the kinds that keep their settings in m_Params, m_Text or the
 // warp's movement record, "フローの操作" to "コードの実行", and the item's
 // "フローの変更". Parameter numbers are those of each kind's layout.
-#include "app/Project.h"
+#include "database/DatabaseLists.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
 #include "flow/CondRecord.h"
@@ -126,7 +126,6 @@ cRowParts ScreenColourRow(const cEdCommand& c) {
 }  // namespace
 
 cRowParts ParamKindRow(const cEdCommand& c) {
-    const cEdDatabase& db = g_Project.m_Database;
     const int p0 = c.Param(0);
     switch (c.Kind()) {
         case kCmdFlowOp:
@@ -146,27 +145,27 @@ cRowParts ParamKindRow(const cEdCommand& c) {
         case kCmdObtainItem:
             return {TimePrefix(c, c.m_Time), ObtainItemDetails(c)};
         case kCmdChangeAnimeSet:
-            return {TimePrefix(c, 0), " " + RecordName(db.m_AnimeSets, p0)};
+            return {TimePrefix(c, 0), " " + DatabaseName(eDbList::kAnimeSet, p0)};
         case kCmdRunAnime:
-            return {TimePrefix(c, AnimeRunTime(p0)), " " + RecordName(db.m_Animes, p0)};
+            return {TimePrefix(c, AnimeRunTime(p0)), " " + DatabaseName(eDbList::kAnime, p0)};
         case kCmdRunEffect:
             if (p0 == 0) return {FixedPrefix("P-0"), SjisTextf(" エフェクトの消去")};
-            return {TimePrefix(c, EffectRunTime(p0)), " " + RecordName(db.m_Effects, p0)};
+            return {TimePrefix(c, EffectRunTime(p0)), " " + DatabaseName(eDbList::kEffect, p0)};
         case kCmdRunCharaEffect:
-            return KindEffectRow(c, RecordName(db.m_CharaEffects, p0), CharaEffectRunTime(p0, c.Param(1)));
+            return KindEffectRow(c, DatabaseName(eDbList::kCharaEffect, p0), CharaEffectRunTime(p0, c.Param(1)));
         case kCmdRunScreenEffect:
-            return KindEffectRow(c, RecordName(db.m_ScrEffects, p0), ScrEffectRunTime(p0, c.Param(1)));
+            return KindEffectRow(c, DatabaseName(eDbList::kScrEffect, p0), ScrEffectRunTime(p0, c.Param(1)));
         case kCmdShowPicture:  // 8 display time, 9 time
             if (p0 == 0) return {FixedPrefix("P-0"), SjisTextf(" ピクチャーの消去")};
-            return {DisplayPrefix(c, c.Param(8), c.Param(9)), " " + RecordName(db.m_Pictures, p0)};
+            return {DisplayPrefix(c, c.Param(8), c.Param(9)), " " + DatabaseName(eDbList::kPicture, p0)};
         case kCmdScreenColour:
             return ScreenColourRow(c);
         case kCmdChangeBackground:
             return {TimePrefix(c, 0), SjisTextf(" %d番 を %s", p0, cmd::BackgroundActions()[c.Param(1)].c_str())};
         case kCmdPlaySound:
-            return {TimePrefix(c, 0), " " + RecordName(db.m_Sounds, p0)};
+            return {TimePrefix(c, 0), " " + DatabaseName(eDbList::kSound, p0)};
         case kCmdPlayBgm:
-            return {TimePrefix(c, 0), " " + RecordName(db.m_Bgms, p0)};
+            return {TimePrefix(c, 0), " " + DatabaseName(eDbList::kBgm, p0)};
         case kCmdRunCode:
             return {TimePrefix(c, 0), " " + c.m_Text};
         default:

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "persist/Path.h"
 #include "text/Sjis.h"
 

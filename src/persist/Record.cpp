@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/FieldListPool.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "persist/DataVersion.h"
 #include "persist/Path.h"
 

@@ -1,10 +1,10 @@
 #include "settings/ProjectOption.h"
 
-#include "app/Project.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
+#include "refs/ProjectRefs.h"
 
 namespace {
 
@@ -182,4 +182,4 @@ std::size_t GroupCount(ePaletteObject kind) {
     return kCounts[kind];
 }
 
-const cEdProjectOption& ProjectOption() { return g_Project.m_ProjectOption; }
+const cEdProjectOption& ProjectOption() { return ProjectRefs().ProjectOption(); }

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "stage/PaletteKinds.h"
+#include "refs/PaletteKinds.h"
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"
@@ -87,7 +87,7 @@ inline const cEdItem& cEdProjectOption::Template<cEdItem>() const {
     return m_TemplateItem;
 }
 
-// The project's own options (g_Project), for the palette and stage code.
+// The project's own options, for the palette and stage code.
 const cEdProjectOption& ProjectOption();
 
 // The project's default record of a kind (new palette entries are copies of it).

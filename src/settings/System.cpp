@@ -1,9 +1,10 @@
 #include "settings/System.h"
 
-#include "app/Project.h"
+#include "database/DatabaseLists.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "refs/ProjectRefs.h"
 #include "settings/SystemTables.h"
 #include "text/Sjis.h"
 
@@ -122,11 +123,11 @@ void cEdSystem::Load(cReader& in) {
     if (!in.Ok()) return;
     if (version < kDataVersion) Migrate(version);
     FillToFullSize();
-    ValidateMusic(g_Project.m_Database.m_Bgms.size());
+    ValidateMusic(DatabaseCount(eDbList::kBgm));
 }
 
 void cEdSystem::Save(cWriter& out) {
-    ValidateMusic(g_Project.m_Database.m_Bgms.size());
+    ValidateMusic(DatabaseCount(eDbList::kBgm));
     cRecord::Save(out);
     SavePlainVector(m_Stock, out);
     SavePlainVector(m_StockReset, out);

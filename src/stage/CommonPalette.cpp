@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/Project.h"
+#include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteDefaults.h"
 #include "stage/PaletteListsFile.h"
@@ -19,7 +19,7 @@ namespace {
 class cCommonRefScopes {
 public:
     explicit cCommonRefScopes(const cPaletteLists* common) : m_Common(kPaletteCommon, common) {
-        if (!g_Project.m_bStageOpen) m_NoStage.emplace(kPaletteStage, nullptr);
+        if (!ProjectRefs().StageOpen()) m_NoStage.emplace(kPaletteStage, nullptr);
     }
 
 private:
@@ -60,7 +60,7 @@ void cEdCommonPalette::Normalise() { AddDefaultEntries(*this); }
 
 void cEdCommonPalette::ValidateAll(bool repairRefs) {
     cCommonRefScopes scopes(this);
-    const cPaletteLists& stage = g_Project.m_Stage.m_Palette;
+    const cPaletteLists& stage = ProjectRefs().StagePalette();
     ForEachList(*this, [&](auto& list) {
         for (auto& entry : list) ValidateSource(entry, *this, stage);
     });

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Messages.h"
 #include "database/InheritGroups.h"
+#include "stage/PaletteListsFile.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -73,6 +74,12 @@ void AssignSource(T& r, int source, std::size_t index, std::span<const uint8_t> 
         r.m_bbInherit.assign(flags);
     }
     ResolveInheritance(r, common, stage);
+}
+
+void ResolveStageEntries(cPaletteLists& stage, const cPaletteLists& common) {
+    ForEachList(stage, [&](auto& list) {
+        for (auto& entry : list) ResolveInheritance(entry, common, stage);
+    });
 }
 
 #define QV_INHERITANCE_FOR(T)                                                                           \

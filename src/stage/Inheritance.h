@@ -15,6 +15,11 @@
 template <class T>
 void ResolveInheritance(T& r, const cPaletteLists& common, const cPaletteLists& stage);
 
+// Resolves every entry of a stage palette's three lists, in list order, as
+// reading them implies: against the common palette and the stage palette
+// itself. Stage palettes are resolved before the cells that inherit from them.
+void ResolveStageEntries(cPaletteLists& stage, const cPaletteLists& common);
+
 // A source beyond its list (or a source kind that does not exist) becomes no
 // source with index 0; then the record's own consistency rules run.
 template <class T>

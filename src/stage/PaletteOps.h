@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "stage/PaletteKinds.h"
+#include "refs/PaletteKinds.h"
 #include "stage/PaletteLists.h"
 
 // One situation of the inheritance defaults ("ステージ", "コモン→配置",

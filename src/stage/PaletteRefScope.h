@@ -9,7 +9,7 @@
 // half-read palette, and check everything once the whole palette is there.
 #include <optional>
 
-#include "stage/PaletteKinds.h"
+#include "refs/PaletteKinds.h"
 
 struct cPaletteLists;
 

@@ -1,14 +1,14 @@
 #include "stage/Stage.h"
 
-#include "app/CheckedIndex.h"
-#include "app/Log.h"
+#include "base/CheckedIndex.h"
+#include "base/Log.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
-#include "stage/PaletteRefScope.h"
 #include "stage/PaletteListsFile.h"
+#include "stage/PaletteRefScope.h"
 
 cEdStage::cEdStage() { Reset(); }
 

@@ -87,9 +87,12 @@ public:
     // The layer of records of type T.
     template <class T>
     std::vector<T>& Layer() {
-        if constexpr (std::is_same_v<T, cEdBlock>) return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>) return m_Charas;
-        else return m_Items;
+        if constexpr (std::is_same_v<T, cEdBlock>)
+            return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>)
+            return m_Charas;
+        else
+            return m_Items;
     }
 
     // Re-resolves the occupied cells of layer T that inherit from the stage palette.
@@ -101,8 +104,9 @@ public:
     template <class T>
     void ResolveKind();
 
-    // The stage palette file ("*.plt4"): the three lists. Loading replaces the
-    // stage palette and re-resolves the cells that inherit from it; 0 when the
+    // The stage palette file ("*.plt4"): the three lists. Loading resolves the
+    // entries, replaces the stage palette and re-resolves the cells that
+    // inherit from it; 0 when the
     // file cannot be read (the palette is then unchanged).
     int LoadPaletteFile(const std::string& path, int stripCR);
     int SavePaletteFile(const std::string& path);

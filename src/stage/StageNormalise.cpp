@@ -1,9 +1,10 @@
 // What a stage goes through after every load and before every save.
-#include "app/Project.h"
+#include "database/DatabaseLists.h"
+#include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteDefaults.h"
-#include "stage/PaletteRefScope.h"
 #include "stage/PaletteListsFile.h"
+#include "stage/PaletteRefScope.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -21,7 +22,7 @@ void RepairCells(std::vector<T>& cells) {
 }  // namespace
 
 void cEdStage::ValidateAll(bool repairRefs) {
-    const cPaletteLists& common = CommonPaletteLists();
+    const cPaletteLists& common = ProjectRefs().CommonPalette();
     ForEachList(m_Palette, [&](auto& list) { ValidateCells(list, common, m_Palette); });
     ValidateCells(m_Blocks, common, m_Palette);
     ValidateCells(m_Charas, common, m_Palette);
@@ -39,7 +40,7 @@ void cEdStage::Normalise() {
     cPaletteRefScope ownPalette(kPaletteStage, &m_Palette);
     ClampScrollLimits(m_Width, m_Height);
     UpdateCollisionDerived(m_CollisionLevel);
-    if (m_Bgm < 0 || m_Bgm >= static_cast<int>(g_Project.m_Database.m_Bgms.size())) m_Bgm = 0;
+    if (m_Bgm < 0 || m_Bgm >= DatabaseCount(eDbList::kBgm)) m_Bgm = 0;
 
     // A new entry 1 inherits as a new stage entry does: from entry 1 of the
     // palette its default names.
@@ -49,7 +50,7 @@ void cEdStage::Normalise() {
         using T = typename std::decay_t<decltype(list)>::value_type;
         if (added[kind++]) {
             const cInheritDefault d = DefaultInherit<T>(kCaseNewStageEntry);
-            AssignSource(list[1], d.source, 1, d.flags, CommonPaletteLists(), m_Palette);
+            AssignSource(list[1], d.source, 1, d.flags, ProjectRefs().CommonPalette(), m_Palette);
         }
     });
     ValidateAll(true);

@@ -2,9 +2,9 @@
 // then each occupied cell's index and record in row-major order.
 #include <functional>
 
+#include "base/Log.h"
 #include "persist/ByteStream.h"
-#include "app/Log.h"
-#include "app/Project.h"
+#include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
@@ -34,6 +34,7 @@ void LoadLayer(std::vector<T>& cells, cReader& in, const std::function<void(T&)>
 
 void cEdStage::LoadPlacedObjects(cReader& in) {
     ResetEmptyEntries(m_Palette);
+    ResolveStageEntries(m_Palette, ProjectRefs().CommonPalette());
     if (m_Width < 1 || m_Height < 1 || m_Width > kStageMaxSide || m_Height > kStageMaxSide ||
         grid::Pitch(m_Width) != m_Pitch || grid::PitchShift(m_Width) != m_PitchShift) {
         in.Fail("the stage size in the file is impossible");
@@ -46,10 +47,13 @@ void cEdStage::LoadPlacedObjects(cReader& in) {
     m_Width = m_Height = m_Pitch = m_PitchShift = 0;
     SetSize(width, height, 0, 0);
     // Each record resolves its inheritance as it is read: the stage palette
-    // was read just before, the common palette is the project's.
-    LoadLayer<cEdBlock>(m_Blocks, in, [&](cEdBlock& r) { ResolveInheritance(r, CommonPaletteLists(), m_Palette); });
-    LoadLayer<cEdChara>(m_Charas, in, [&](cEdChara& r) { ResolveInheritance(r, CommonPaletteLists(), m_Palette); });
-    LoadLayer<cEdItem>(m_Items, in, [&](cEdItem& r) { ResolveInheritance(r, CommonPaletteLists(), m_Palette); });
+    // was read and resolved just before, the common palette is the project's.
+    LoadLayer<cEdBlock>(m_Blocks, in,
+                        [&](cEdBlock& r) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
+    LoadLayer<cEdChara>(m_Charas, in,
+                        [&](cEdChara& r) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
+    LoadLayer<cEdItem>(m_Items, in,
+                       [&](cEdItem& r) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // The stage palette: its file and the resolution of the objects that inherit from it.
-#include "app/Project.h"
 #include "persist/RecordFile.h"
-#include "stage/Inheritance.h"
+#include "refs/ProjectRefs.h"
 #include "settings/ProjectOption.h"
+#include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
 
@@ -11,7 +11,7 @@ namespace {
 template <class T>
 void ResolveCells(std::vector<T>& cells, int source, const cPaletteLists& stage) {
     for (T& r : cells) {
-        if (!r.IsEmpty() && r.inheritSource == source) ResolveInheritance(r, CommonPaletteLists(), stage);
+        if (!r.IsEmpty() && r.inheritSource == source) ResolveInheritance(r, ProjectRefs().CommonPalette(), stage);
     }
 }
 
@@ -26,7 +26,7 @@ template <class T>
 void cEdStage::ResolveKind() {
     for (T& entry : m_Palette.Of<T>()) {
         if (!entry.IsEmpty() && entry.inheritSource == kInheritCommon) {
-            ResolveInheritance(entry, CommonPaletteLists(), m_Palette);
+            ResolveInheritance(entry, ProjectRefs().CommonPalette(), m_Palette);
         }
     }
     ResolveCells(Layer<T>(), kInheritCommon, m_Palette);
@@ -43,7 +43,11 @@ template void cEdStage::ResolveKind<cEdItem>();
 int cEdStage::LoadPaletteFile(const std::string& path, int stripCR) {
     cPaletteLists loaded;
     if (!LoadWholeFile(path, [&](cReader& in) { LoadPaletteLists(loaded, in); })) return 0;
-    if (stripCR) ForEachList(loaded, [](auto& list) { for (auto& r : list) r.StripCR(); });
+    if (stripCR)
+        ForEachList(loaded, [](auto& list) {
+            for (auto& r : list) r.StripCR();
+        });
+    ResolveStageEntries(loaded, ProjectRefs().CommonPalette());
     m_Palette = std::move(loaded);
     ResolveStageSourced<cEdBlock>();
     ResolveStageSourced<cEdChara>();
@@ -61,14 +65,14 @@ int cEdStage::SetNewStagePalette(int choice, const std::string& paletteFile) {
             m_Palette = cPaletteLists();
             break;
         case kCopyCommonPalette: {
-            m_Palette = CommonPaletteLists();
+            m_Palette = ProjectRefs().CommonPalette();
             ResetEmptyEntries(m_Palette);
             // Each copied entry inherits from the common entry it came from.
             ForEachList(m_Palette, [&](auto& list) {
                 using T = typename std::decay_t<decltype(list)>::value_type;
                 const cInheritDefault d = DefaultInherit<T>(kCaseNewStageEntry);
                 for (std::size_t i = 1; i < list.size(); ++i) {
-                    AssignSource(list[i], d.source, i, d.flags, CommonPaletteLists(), m_Palette);
+                    AssignSource(list[i], d.source, i, d.flags, ProjectRefs().CommonPalette(), m_Palette);
                 }
             });
             break;

@@ -1,5 +1,6 @@
 // Resizing the three layers of a stage.
-#include "app/Log.h"
+#include "base/Log.h"
+#include "base/Messages.h"
 #include "stage/Stage.h"
 #include "text/Sjis.h"
 

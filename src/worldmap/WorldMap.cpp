@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Log.h"
+#include "base/Messages.h"
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"

@@ -3,7 +3,7 @@
 #include "app/Project.h"
 #include "flow/FlowRecords.h"
 #include "flow/FlowTestSupport.h"
-#include "flow/ProjectRefs.h"
+#include "refs/ProjectRefs.h"
 #include "support/TestProject.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Project.h"
-#include "flow/ProjectRefs.h"
+#include "refs/ProjectRefs.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "support/Bytes.h"

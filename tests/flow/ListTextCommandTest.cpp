@@ -5,6 +5,7 @@
 #include "app/Project.h"
 #include "flow/CommandRecord.h"
 #include "flow/ListTextCommand.h"
+#include "refs/ProjectRefs.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 
@@ -328,6 +329,41 @@ TEST_F(ListTextCommandTest, MissingMovementOrActionRecordReadsAsAFreshOne) {
     EXPECT_EQ(Row(c), "3 ◆ 直線移動 ◆ 前 時3 速10");
     c = Command(kCmdSword, {}, false);
     EXPECT_EQ(Row(c), "0 ◆ ソード ◆  威0");
+}
+
+// List texts know the project only through its references: a fake one,
+// holding a single named animation, is all a row needs.
+class cOneAnimeRefs : public cProjectRefs {
+public:
+    int DatabaseCount(eDbList) const override { return 0; }
+    const std::string& DatabaseName(eDbList list, int index) const override {
+        return list == eDbList::kAnime && index == 4 ? m_Anime : m_None;
+    }
+    std::optional<int> SwordTypeTime(int) const override { return std::nullopt; }
+    long long AnimeFrameTime(int anime) const override { return anime == 4 ? 42 : 0; }
+    long long EffectFrameTime(int) const override { return 0; }
+    long long CharaEffectTime(int) const override { return 0; }
+    long long ScrEffectTime(int) const override { return 0; }
+    int PaletteCount(ePaletteKind, ePaletteObject) const override { return 0; }
+    const std::string& PaletteEntryName(ePaletteKind, ePaletteObject, int) const override { return m_None; }
+    const cPaletteLists& CommonPalette() const override { return m_Lists; }
+    const cPaletteLists& StagePalette() const override { return m_Lists; }
+    bool StageOpen() const override { return false; }
+    const std::string& CommonVarName(int) const override { return m_None; }
+    const std::string& StageVarName(int) const override { return m_None; }
+    const cEdProjectOption& ProjectOption() const override { return m_Option; }
+
+private:
+    std::string m_Anime = Sjis("斬る"), m_None;
+    cPaletteLists m_Lists;
+    cEdProjectOption m_Option;
+};
+
+TEST(ListTextProjectRefsTest, RowsNameWhatTheInstalledReferencesName) {
+    const cOneAnimeRefs fake;
+    const cInstalledProjectRefs installed(fake);
+    EXPECT_EQ(Row(Command(kCmdRunAnime, {4})), "P-42 ◆ アニメの実行 ◆ 斬る");
+    EXPECT_EQ(Row(Command(kCmdRunAnime, {1})), "P-0 ◆ アニメの実行 ◆ ");
 }
 
 }  // namespace

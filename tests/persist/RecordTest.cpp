@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "persist/DataVersion.h"
 #include "persist/Record.h"
 #include "persist/RecordVector.h"

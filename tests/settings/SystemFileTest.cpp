@@ -6,7 +6,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/Project.h"
 #include "persist/DataVersion.h"
 #include "settings/System.h"

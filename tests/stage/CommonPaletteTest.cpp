@@ -8,7 +8,7 @@
 #include "app/ProjectLoad.h"
 #include "database/ObjectLayouts.h"
 #include "flow/FlowTestSupport.h"
-#include "flow/ProjectRefs.h"
+#include "refs/ProjectRefs.h"
 #include "persist/ProjectFiles.h"
 #include "stage/CommonPalette.h"
 #include "stage/PaletteDefaults.h"

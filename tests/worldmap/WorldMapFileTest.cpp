@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
 #include "persist/ProjectFiles.h"

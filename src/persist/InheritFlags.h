@@ -12,7 +12,7 @@
 #include <memory>
 #include <span>
 
-#include "app/CheckedIndex.h"
+#include "base/CheckedIndex.h"
 #include "persist/ByteStream.h"
 #include "persist/JsonWriter.h"
 

@@ -2,7 +2,7 @@
 // The error and confirmation boxes every part of the editor uses. Texts are Shift-JIS.
 #include <string>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/Shell.h"
 
 platform::eAnswer ShowMessage(platform::WindowRef owner, const std::string& text, const std::string& caption,
@@ -12,6 +12,9 @@ platform::eAnswer ShowMessageActive(const std::string& text, const std::string& 
 void ErrorBox(const std::string& text);
 void ErrorBoxf(const char* format, ...) QV_PRINTF(1, 2);
 void ErrorBoxOwner(platform::WindowRef owner, const char* format, ...) QV_PRINTF(2, 3);
+
+// An error box shown only while the debug log is on.
+void DebugMessage(const char* format, ...) QV_PRINTF(1, 2);
 
 // "メモリが不足しています！", then the main frame is asked to close.
 void ReportOutOfMemory();

@@ -19,9 +19,9 @@ int ReportLogEcho(const char* format, ...) QV_PRINTF(1, 2);
 int WriteSystemReport();
 
 void SetDebugLog(int on, const std::string& fileName);
+bool DebugLogOn();
 void DebugLog(const std::string& text);
 void DebugLogf(const char* format, ...) QV_PRINTF(1, 2);
-void DebugMessage(const char* format, ...) QV_PRINTF(1, 2);
 
 // The text of a vector index error: "err V[index] ( size , element size )".
 std::string VectorIndexErrorText(long long index, std::size_t size, std::size_t elementSize);

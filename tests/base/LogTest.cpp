@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "app/CheckedIndex.h"
-#include "app/Log.h"
-#include "app/Messages.h"
+#include "base/CheckedIndex.h"
+#include "base/Log.h"
+#include "base/Messages.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 

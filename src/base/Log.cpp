@@ -1,9 +1,8 @@
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "app/Messages.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -82,6 +81,8 @@ int ReportLogEcho(const char* format, ...) {
     return result;
 }
 
+bool DebugLogOn() { return g_DebugOn != 0; }
+
 void SetDebugLog(int on, const std::string& fileName) {
     g_DebugOn = on;
     g_DebugPath = fileName;
@@ -105,15 +106,6 @@ void DebugLogf(const char* format, ...) {
     std::string text = FormatFull(format, args);
     va_end(args);
     DebugLog(text);
-}
-
-void DebugMessage(const char* format, ...) {
-    if (!g_DebugOn) return;
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatMessageText(format, args);
-    va_end(args);
-    ErrorBox(text);
 }
 
 std::string VectorIndexErrorText(long long index, std::size_t size, std::size_t elementSize) {

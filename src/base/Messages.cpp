@@ -1,4 +1,4 @@
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include "text/Sjis.h"
 
@@ -12,8 +12,7 @@ const std::string& ErrorCaption() {
 }
 }  // namespace
 
-eAnswer ShowMessage(platform::WindowRef owner, const std::string& text, const std::string& caption,
-                    eButtons buttons) {
+eAnswer ShowMessage(platform::WindowRef owner, const std::string& text, const std::string& caption, eButtons buttons) {
     return platform::Shell().ShowMessage(owner, text, caption, buttons);
 }
 
@@ -37,6 +36,15 @@ void ErrorBoxOwner(platform::WindowRef owner, const char* format, ...) {
     std::string text = FormatMessageText(format, args);
     va_end(args);
     ShowMessage(owner, text, ErrorCaption(), eButtons::kOk);
+}
+
+void DebugMessage(const char* format, ...) {
+    if (!DebugLogOn()) return;
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatMessageText(format, args);
+    va_end(args);
+    ErrorBox(text);
 }
 
 void ReportOutOfMemory() {

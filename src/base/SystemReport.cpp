@@ -12,7 +12,7 @@
 #include <cpuid.h>
 #endif
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ double MemAvailableBytes() {
 }
 
 double DiskFreeBytes() {
-    struct statvfs fs{};
+    struct statvfs fs {};
     if (statvfs(".", &fs) != 0) return 0;
     double bytes = static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize);
     return bytes > 2147483647.0 ? 2147483647.0 : bytes;
@@ -90,7 +90,7 @@ int WriteSystemReport() {
     std::fseek(f, 0, SEEK_END);
 
     cCpuText cpu = CpuText();
-    struct sysinfo mem{};
+    struct sysinfo mem {};
     sysinfo(&mem);
     double unit = static_cast<double>(mem.mem_unit ? mem.mem_unit : 1);
     double total = static_cast<double>(mem.totalram) * unit;

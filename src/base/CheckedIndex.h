@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/Shell.h"
 
 // Reports a bad index of a checked container holding `size` elements of
