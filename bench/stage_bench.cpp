@@ -1,61 +1,15 @@
 // Stage load and save throughput on the largest stage, memory per empty
 // cell, and the cost of the whole-stage passes. Prints its figures.
-#include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "app/Project.h"
-#include "flow/CommandDefaults.h"
 #include "persist/DataVersion.h"
 #include "stage/Stage.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// Processor time of this process: on a busy machine it shows what the code
-// costs apart from waiting for a core.
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-// Small blocks and the large ones malloc maps directly.
-std::size_t HeapInUse() {
-    struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-// Every cell of all three layers occupied: blocks with a condition,
-// characters with a flow of a few commands, items with an effect.
-void Fill(cEdStage& stage) {
-    cEdBlock block;
-    block.graphic = 1;
-    block.m_Conds.resize(1);
-    cEdChara chara;
-    chara.graphic = 1;
-    chara.m_Name = "enemy";
-    chara.m_Flows.resize(1);
-    for (eCommandKind kind : {kCmdWait, kCmdStraightMove, kCmdShot, kCmdJump}) {
-        chara.m_Flows[0].m_Commands.push_back(cmd::NewCommand(kHostFlow, HostKindNumber(kHostFlow, kind)));
-    }
-    cEdItem item;
-    item.graphic = 1;
-    item.m_Effects.push_back(cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdStageClear)));
-    for (int y = 0; y < stage.m_Height; ++y) {
-        for (int x = 0; x < stage.m_Width; ++x) {
-            stage.BlockAt(x, y) = block;
-            stage.CharaAt(x, y) = chara;
-            stage.ItemAt(x, y) = item;
-        }
-    }
-}
-
-}  // namespace
 
 int main() {
     SetDataVersion(kDataVersion, 0);
@@ -76,7 +30,7 @@ int main() {
 
     auto stage = std::make_unique<cEdStage>();
     stage->SetSize(kSide, kSide, 0, 0);
-    Fill(*stage);
+    FillEveryCell(*stage);
 
     auto t = Clock::now();
     stage->Normalise();

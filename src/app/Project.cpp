@@ -11,4 +11,8 @@ cProject::cProject() : m_VarNames(DefaultCommonVarNames()) {
 
 void cProject::Reset() { *this = cProject(); }
 
+cEditTarget cProject::EditTarget() {
+    return cEditTarget{m_Stage, m_CommonPalette, m_bStageModified, m_bStageOpen, m_bTestPlaying};
+}
+
 const cPaletteLists& CommonPaletteLists() { return g_Project.m_CommonPalette; }

@@ -71,6 +71,8 @@ public:
     // The first player cell in row-major order, or (-1, -1).
     std::pair<int, int> FindPlayer() const;
     bool HasPlayer() const { return FindPlayer().first != -1; }
+    // The indexes of the player cells, in row-major order.
+    std::vector<std::size_t> PlayerCells() const;
     // Clears player cells in row-major order until only the last one remains.
     void KeepSinglePlayer();
 
@@ -87,9 +89,12 @@ public:
     // The layer of records of type T.
     template <class T>
     std::vector<T>& Layer() {
-        if constexpr (std::is_same_v<T, cEdBlock>) return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>) return m_Charas;
-        else return m_Items;
+        if constexpr (std::is_same_v<T, cEdBlock>)
+            return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>)
+            return m_Charas;
+        else
+            return m_Items;
     }
 
     // Re-resolves the occupied cells of layer T that inherit from the stage palette.

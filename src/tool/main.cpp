@@ -1,8 +1,9 @@
-// quorvan4-tool: resave, dump and create project files from the command line.
+// quorvan4-tool: resave, dump, edit and create project files from the command line.
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "persist/DataVersion.h"
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
+#include "tool/EditCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,9 @@ constexpr const char* kUsage =
     "      load IN as the editor does and write it to OUT at data version 576\n"
     "  quorvan4-tool dump [--project DIR] [--type TYPE] IN\n"
     "      print IN as indented JSON (texts in UTF-8)\n"
+    "  quorvan4-tool edit [--project DIR] IN OUT\n"
+    "      apply the edit commands read from standard input to the stage IN and\n"
+    "      write it to OUT (see README.md for the commands)\n"
     "  quorvan4-tool new-project DIR\n"
     "      create the folders and data files of a new project in DIR\n"
     "  quorvan4-tool types\n"
@@ -119,6 +124,29 @@ int Dump(const cArgs& args) {
     return 0;
 }
 
+// The editor's stage save: the one place `edit` writes its output.
+bool SaveEditedStage(const std::string& stored) { return g_Project.m_Stage.SaveFile(stored) != 0; }
+
+int Edit(const cArgs& args) {
+    if (args.files.size() != 2) return Fail("edit takes IN and OUT\n" + std::string(kUsage));
+    auto in = StoredAbsolute(args.files[0]);
+    auto out = StoredAbsolute(args.files[1]);
+    if (!in || !out) return Fail("file names must be representable in Shift-JIS");
+    if (!PrepareProject(args)) return Fail("cannot load the project in '" + *args.project + "'");
+    if (!g_Project.m_Stage.LoadFile(*in)) {
+        return Fail("cannot read '" + args.files[0] + "' as stage: " + LastLoadError());
+    }
+    // As the editor opens a stage.
+    g_Project.m_bStageOpen = true;
+    g_Project.m_EditState.RebuildHistory(g_Project.m_Stage);
+    std::string notes;
+    const std::string error = RunEditCommands(std::cin, notes);
+    std::fputs(notes.c_str(), stderr);
+    if (!error.empty()) return Fail(error + "; nothing written");
+    if (!SaveEditedStage(*out)) return Fail("cannot write '" + args.files[1] + "'");
+    return 0;
+}
+
 int NewProject(const cArgs& args) {
     if (args.files.size() != 1) return Fail("new-project takes DIR\n" + std::string(kUsage));
     std::error_code ec;
@@ -146,6 +174,7 @@ int main(int argc, char** argv) {
     }
     if (args->command == "resave") return Resave(*args);
     if (args->command == "dump") return Dump(*args);
+    if (args->command == "edit") return Edit(*args);
     if (args->command == "new-project") return NewProject(*args);
     if (args->command == "types") return Types();
     std::fputs(kUsage, stderr);
