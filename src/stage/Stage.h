@@ -89,12 +89,9 @@ public:
     // The layer of records of type T.
     template <class T>
     std::vector<T>& Layer() {
-        if constexpr (std::is_same_v<T, cEdBlock>)
-            return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>)
-            return m_Charas;
-        else
-            return m_Items;
+        if constexpr (std::is_same_v<T, cEdBlock>) return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>) return m_Charas;
+        else return m_Items;
     }
 
     // Re-resolves the occupied cells of layer T that inherit from the stage palette.
