@@ -1,8 +1,8 @@
 // Fill, undo and redo of a whole layer of the largest stage, the memory of
 // one undo step of a pen stroke, and the memory figure of a stage size.
 // Without arguments it runs itself in several fresh processes and prints the
-// median and the spread of each figure; with --once it prints one run's
-// figures as "name value" lines.
+// median and the spread of each figure; with --times or --memory it prints
+// one run's figures of that kind as "name value" lines.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,20 +22,39 @@
 namespace {
 
 constexpr int kSide = 512;
-constexpr int kRuns = 5;
+constexpr int kRuns = 3;
 
 void Figure(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
 
 // The machine's own limit for the same bytes: copying the layer's records, as
 // plain bytes, into freshly allocated memory.
+struct cTimes {
+    double wall = 0;
+    double cpu = 0;  // of this process: what the work costs apart from waiting for a core
+};
+
+class cTimer {
+public:
+    cTimes Lap() {
+        const cTimes lap{Seconds(m_Wall), CpuSeconds() - m_Cpu};
+        m_Wall = Clock::now();
+        m_Cpu = CpuSeconds();
+        return lap;
+    }
+
+private:
+    Clock::time_point m_Wall = Clock::now();
+    double m_Cpu = CpuSeconds();
+};
+
 template <class T>
-double CopySeconds(const std::vector<T>& layer) {
+cTimes CopyTimes(const std::vector<T>& layer) {
     const std::size_t bytes = layer.size() * sizeof(T);
-    const auto t = Clock::now();
+    cTimer timer;
     std::unique_ptr<char[]> fresh(new char[bytes]);
     std::memcpy(fresh.get(), static_cast<const void*>(layer.data()), bytes);
     asm volatile("" : : "g"(fresh.get()) : "memory");  // the copy must happen
-    return Seconds(t);
+    return timer.Lap();
 }
 
 // Empties layer T, takes stage palette entry 1 of its kind as the brush and
@@ -50,35 +69,43 @@ void FillUndoRedo(const char* name, int layer) {
     state.SetTool(kToolFill);
     cEditTarget target = g_Project.EditTarget();
     state.TakeBrush<T>(target, kPaletteStage, 1);
-    const double copy = CopySeconds(stage.Layer<T>());
+    const cTimes copy = CopyTimes(stage.Layer<T>());
     const std::string prefix = name;
 
-    auto t = Clock::now();
+    cTimer timer;
     state.PointerAtCell(target, ePointer::kLeftDown, kSide / 2, kSide / 2, false);
     state.PointerAtCell(target, ePointer::kLeftUp, kSide / 2, kSide / 2, false);
-    const double fill = Seconds(t);
-    t = Clock::now();
+    const cTimes fill = timer.Lap();
     state.Undo(target);
-    const double undo = Seconds(t);
-    t = Clock::now();
+    const cTimes undo = timer.Lap();
     state.Redo(target);
-    const double redo = Seconds(t);
+    const cTimes redo = timer.Lap();
     if (stage.Layer<T>()[stage.CellIndex(kSide - 1, kSide - 1)].IsEmpty()) std::fprintf(stderr, "fill failed\n");
 
-    Figure((prefix + ".fill_ms").c_str(), fill * 1e3);
-    Figure((prefix + ".undo_ms").c_str(), undo * 1e3);
-    Figure((prefix + ".redo_ms").c_str(), redo * 1e3);
-    Figure((prefix + ".layer_copy_ms").c_str(), copy * 1e3);
-    Figure((prefix + ".fill_per_copy").c_str(), fill / copy);
-    Figure((prefix + ".undo_per_copy").c_str(), undo / copy);
-    Figure((prefix + ".redo_per_copy").c_str(), redo / copy);
+    for (const auto& [what, times] : {std::pair("fill", fill), std::pair("undo", undo), std::pair("redo", redo)}) {
+        Figure((prefix + "." + what + "_ms").c_str(), times.wall * 1e3);
+        Figure((prefix + "." + what + "_cpu_ms").c_str(), times.cpu * 1e3);
+        Figure((prefix + "." + what + "_per_copy").c_str(), times.cpu / copy.cpu);
+    }
+    Figure((prefix + ".copy_ms").c_str(), copy.wall * 1e3);
+    Figure((prefix + ".copy_cpu_ms").c_str(), copy.cpu * 1e3);
 }
 
-int Once() {
+// The project's stage at the largest size, every cell of the three layers
+// occupied, with entry 1 of each stage palette list as full as the cells.
+cEdStage& FullStage() {
     SetDataVersion(kDataVersion, 0);
     g_Project.m_bStageOpen = true;
     cEdStage& stage = g_Project.m_Stage;
+    stage.SetSize(kSide, kSide, 0, 0);
+    FillEveryCell(stage);
+    stage.m_Palette.m_Blocks.resize(2, FullBlock());
+    stage.m_Palette.m_Charas.resize(2, FullChara());
+    stage.m_Palette.m_Items.resize(2, FullItem());
+    return stage;
+}
 
+int Times() {
     // The memory figure of a size against what its layers really take.
     const std::size_t before = HeapInUse();
     auto empty = std::make_unique<cEdStage>();
@@ -87,19 +114,20 @@ int Once() {
     Figure("estimate.estimate_bytes", static_cast<double>(EstimateSnapshotBytes(kSide, kSide)));
     empty.reset();
 
-    stage.SetSize(kSide, kSide, 0, 0);
-    FillEveryCell(stage);
-    stage.m_Palette.m_Blocks.resize(2, FullBlock());
-    stage.m_Palette.m_Charas.resize(2, FullChara());
-    stage.m_Palette.m_Items.resize(2, FullItem());
+    FullStage();
     FillUndoRedo<cEdBlock>("blocks", kPaletteBlocks);
     FillUndoRedo<cEdChara>("charas", kPaletteCharas);
     FillUndoRedo<cEdItem>("items", kPaletteItems);
+    return 0;
+}
 
+int PenStepMemory() {
+    cEdStage& stage = FullStage();
     // One step of a 10-cell pen stroke over full character cells: what the
     // history counts, and what the heap gives back when the step goes.
     cEdEditState& state = g_Project.m_EditState;
     state.RebuildHistory(stage);
+    state.SetLayer(kPaletteCharas);
     state.SetTool(kToolPen);
     cEditTarget target = g_Project.EditTarget();
     stage.m_Palette.m_Charas[1].m_Name = "another enemy";
@@ -114,15 +142,17 @@ int Once() {
     return 0;
 }
 
-// Runs this program with --once in a fresh process and collects its figures.
-bool RunChild(const char* self, std::map<std::string, std::vector<double>>& figures) {
+// Runs this program with `mode` in a fresh process and collects its figures.
+bool RunChild(const char* self, const char* mode, std::map<std::string, std::vector<double>>& figures) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
-        execl(self, self, "--once", static_cast<char*>(nullptr));
+        // Without the per-thread cache a freed block leaves the heap's count at once.
+        if (std::strcmp(mode, "--memory") == 0) setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+        execl(self, self, mode, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
@@ -139,10 +169,13 @@ bool RunChild(const char* self, std::map<std::string, std::vector<double>>& figu
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--once") == 0) return Once();
+    if (argc > 1 && std::strcmp(argv[1], "--times") == 0) return Times();
+    if (argc > 1 && std::strcmp(argv[1], "--memory") == 0) return PenStepMemory();
     std::map<std::string, std::vector<double>> figures;
     for (int run = 0; run < kRuns; ++run) {
-        if (!RunChild("/proc/self/exe", figures)) return std::fprintf(stderr, "a run failed\n"), 1;
+        for (const char* mode : {"--times", "--memory"}) {
+            if (!RunChild("/proc/self/exe", mode, figures)) return std::fprintf(stderr, "a run failed\n"), 1;
+        }
     }
     std::printf("%-26s %12s %12s %12s   (%d fresh processes)\n", "figure", "median", "min", "max", kRuns);
     for (auto& [name, values] : figures) {

@@ -32,6 +32,12 @@ template <class T>
 std::size_t Exchange(cLayerChanges<T>& changes, std::vector<T>& layer, const cPaletteLists& common,
                      const cPaletteLists& stagePalette) {
     cLayerChanges<T> other;
+    std::size_t occupied = 0;
+    auto count = [&](uint32_t index) { occupied += layer[index].IsEmpty() ? 0 : 1; };
+    for (uint32_t index : changes.m_Empty) count(index);
+    for (const auto& change : changes.m_Cells) count(change.first);
+    other.m_Cells.reserve(occupied);
+    other.m_Empty.reserve(changes.m_Empty.size() + changes.m_Cells.size() - occupied);
     std::size_t bytes = 0;
     auto keep = [&](uint32_t index) {
         T& cell = layer[index];
