@@ -17,13 +17,9 @@
 #include "persist/DataVersion.h"
 #include "stage/StageFileSafety.h"
 
-#include "FullStage.h"
+#include "BenchSupport.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // The machine's limit for these bytes: one write into a new file, then fsync.
 double RawWrite(const std::vector<char>& bytes, const char* path) {

@@ -1,37 +1,15 @@
 // Stage load and save throughput on the largest stage, memory per empty
 // cell, and the cost of the whole-stage passes. Prints its figures.
-#include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "app/Project.h"
 #include "persist/DataVersion.h"
 #include "stage/Stage.h"
-
-#include "FullStage.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// Processor time of this process: on a busy machine it shows what the code
-// costs apart from waiting for a core.
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-// Small blocks and the large ones malloc maps directly.
-std::size_t HeapInUse() {
-    struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-}  // namespace
 
 int main() {
     SetDataVersion(kDataVersion, 0);

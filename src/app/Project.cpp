@@ -1,5 +1,6 @@
 #include "app/Project.h"
 
+#include "app/ProjectHistory.h"
 #include "app/ProjectRefsOfProject.h"
 #include "stage/PaletteDefaults.h"
 
@@ -8,9 +9,16 @@ static const cInstalledProjectRefs s_InstalledRefs(ProjectRefsOfProject());
 
 cProject g_Project;
 
+// The stage file and size commands rebuild and empty the editing state's history.
+static const bool s_HistoryInstalled = (SetStageHistory(&ProjectHistory()), true);
+
 cProject::cProject() : m_VarNames(DefaultCommonVarNames()), m_WorldMapEdit(m_WorldMap, m_EditConfig) {
     // The built-in common palette is a normalised one, from this project's templates.
     AddDefaultEntries(m_CommonPalette, m_ProjectOption);
 }
 
 void cProject::Reset() { *this = cProject(); }
+
+cEditTarget cProject::EditTarget() {
+    return cEditTarget{m_Stage, m_CommonPalette, m_bStageModified, m_bStageOpen, m_bTestPlaying};
+}

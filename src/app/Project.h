@@ -10,6 +10,7 @@
 #include "settings/System.h"
 #include "settings/VarNames.h"
 #include "stage/CommonPalette.h"
+#include "stage/EditState.h"
 #include "stage/Stage.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapEditState.h"
@@ -30,12 +31,16 @@ public:
     cEdProjectOption m_ProjectOption;   // data\PrjOption.dat
     cEdWorldMap m_WorldMap;             // data\WorldMap.dat
     cWorldMapEditState m_WorldMapEdit;  // the world map window
+    cEdEditState m_EditState;           // the canvas's layer, tool, brush and undo history
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open or it was never saved
     bool m_bStageModified = false;
     bool m_bCommonModified = false;
     bool m_bTestPlaying = false;  // from a test play's launch until the game program ends
+
+    // The current stage as the editing state works on it.
+    cEditTarget EditTarget();
 };
 
 extern cProject g_Project;

@@ -71,6 +71,8 @@ public:
     // The first player cell in row-major order, or (-1, -1).
     std::pair<int, int> FindPlayer() const;
     bool HasPlayer() const { return FindPlayer().first != -1; }
+    // The indexes of the player cells, in row-major order.
+    std::vector<std::size_t> PlayerCells() const;
     // Clears player cells in row-major order until only the last one remains.
     void KeepSinglePlayer();
 

@@ -1,9 +1,6 @@
 #include "stage/StageHistoryHook.h"
 
-#include "database/BlockRecord.h"
-#include "database/CharaRecord.h"
-#include "database/ItemRecord.h"
-#include "stage/GridGeometry.h"
+#include "stage/RecordMemory.h"
 
 namespace {
 cStageHistoryHook g_DefaultHook;
@@ -11,8 +8,7 @@ cStageHistoryHook* g_pHook = nullptr;
 }  // namespace
 
 std::uint64_t cStageHistoryHook::EstimateSnapshotBytes(int width, int height) const {
-    constexpr std::uint64_t kCellBytes = sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem);
-    return grid::cGeometry::For(width, height).CellCount() * kCellBytes;
+    return ::EstimateSnapshotBytes(width, height);
 }
 
 cStageHistoryHook& StageHistory() { return g_pHook ? *g_pHook : g_DefaultHook; }

@@ -1,7 +1,7 @@
 #pragma once
 // What the stage file and size commands ask of the undo history, which the
-// editing state owns. Until the editing state installs its own, the history
-// calls do nothing and the estimate is what the three layers themselves cost.
+// editing state owns. The project installs the editing state's; tests may
+// install their own. The default does nothing.
 #include <cstdint>
 
 class cStageHistoryHook {

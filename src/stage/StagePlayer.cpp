@@ -15,11 +15,16 @@ std::pair<int, int> cEdStage::FindPlayer() const {
     return {-1, -1};
 }
 
-void cEdStage::KeepSinglePlayer() {
+std::vector<std::size_t> cEdStage::PlayerCells() const {
+    // Cell indexes grow in row-major order.
     std::vector<std::size_t> players;
     for (std::size_t i = 0; i < m_Charas.size(); ++i) {
         if (IsPlayer(m_Charas[i])) players.push_back(i);
     }
-    // Cell indexes grow in row-major order, so the last one is the one kept.
+    return players;
+}
+
+void cEdStage::KeepSinglePlayer() {
+    const std::vector<std::size_t> players = PlayerCells();
     for (std::size_t k = 0; k + 1 < players.size(); ++k) m_Charas[players[k]] = cEdChara();
 }

@@ -1,8 +1,9 @@
-// quorvan4-tool: resave, dump and create project files from the command line.
+// quorvan4-tool: resave, dump, edit and create project files from the command line.
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "persist/DataVersion.h"
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
+#include "stage/StageFileSafety.h"
 #include "text/Sjis.h"
+#include "tool/EditCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +28,9 @@ constexpr const char* kUsage =
     "      load IN as the editor does and write it to OUT at data version 576\n"
     "  quorvan4-tool dump [--project DIR] [--type TYPE] IN\n"
     "      print IN as indented JSON (texts in UTF-8)\n"
+    "  quorvan4-tool edit [--project DIR] IN OUT\n"
+    "      apply the edit commands read from standard input to the stage IN and\n"
+    "      write it to OUT (see README.md for the commands)\n"
     "  quorvan4-tool new-project DIR\n"
     "      create the folders and data files of a new project in DIR\n"
     "  quorvan4-tool types\n"
@@ -95,6 +101,11 @@ std::optional<cOpened> OpenInput(const cArgs& args, const std::string& inNative,
     return opened;
 }
 
+// A warning the editor would show in a box (Shift-JIS).
+void Note(const std::string& text) {
+    std::fprintf(stderr, "quorvan4-tool: note: %s\n", text::SjisToUtf8(text).c_str());
+}
+
 int Resave(const cArgs& args) {
     if (args.files.size() != 2) return Fail("resave takes IN and OUT\n" + std::string(kUsage));
     auto in = StoredAbsolute(args.files[0]);
@@ -104,9 +115,7 @@ int Resave(const cArgs& args) {
     auto opened = OpenInput(args, args.files[0], *in);
     if (!opened) return 1;
     const bool saved = opened->document->Save(*out);
-    for (const std::string& note : opened->document->m_Notes) {
-        std::fprintf(stderr, "quorvan4-tool: note: %s\n", text::SjisToUtf8(note).c_str());
-    }
+    for (const std::string& note : opened->document->m_Notes) Note(note);
     if (!saved) return Fail("cannot write '" + args.files[1] + "'");
     return 0;
 }
@@ -121,6 +130,33 @@ int Dump(const cArgs& args) {
     cJsonWriter json;
     opened->document->Dump(json);
     std::fputs(json.Result().c_str(), stdout);
+    return 0;
+}
+
+// The editor's stage save without its dialogs and backup: the one place
+// `edit` writes its output.
+bool SaveEditedStage(const std::string& stored) {
+    PrepareStageSave(g_Project.m_Stage, Note);
+    return g_Project.m_Stage.SaveFile(stored) != 0;
+}
+
+int Edit(const cArgs& args) {
+    if (args.files.size() != 2) return Fail("edit takes IN and OUT\n" + std::string(kUsage));
+    auto in = StoredAbsolute(args.files[0]);
+    auto out = StoredAbsolute(args.files[1]);
+    if (!in || !out) return Fail("file names must be representable in Shift-JIS");
+    if (!PrepareProject(args)) return Fail("cannot load the project in '" + *args.project + "'");
+    if (!g_Project.m_Stage.LoadFile(*in)) {
+        return Fail("cannot read '" + args.files[0] + "' as stage: " + LastLoadError());
+    }
+    // As the editor opens a stage.
+    g_Project.m_bStageOpen = true;
+    g_Project.m_EditState.RebuildHistory(g_Project.m_Stage);
+    std::string notes;
+    const std::string error = RunEditCommands(std::cin, notes);
+    std::fputs(notes.c_str(), stderr);
+    if (!error.empty()) return Fail(error + "; nothing written");
+    if (!SaveEditedStage(*out)) return Fail("cannot write '" + args.files[1] + "'");
     return 0;
 }
 
@@ -151,6 +187,7 @@ int main(int argc, char** argv) {
     }
     if (args->command == "resave") return Resave(*args);
     if (args->command == "dump") return Dump(*args);
+    if (args->command == "edit") return Edit(*args);
     if (args->command == "new-project") return NewProject(*args);
     if (args->command == "types") return Types();
     std::fputs(kUsage, stderr);

@@ -36,11 +36,13 @@ protected:
     void SetUp() override {
         cTestProject::SetUp();
         CreateProjectFolders();
+        m_pPreviousHistory = &StageHistory();
         SetStageHistory(&m_History);
     }
+    cStageHistoryHook* m_pPreviousHistory = nullptr;
     void TearDown() override {
         SetFileWriteLimit(nullptr);
-        SetStageHistory(nullptr);
+        SetStageHistory(m_pPreviousHistory);
         cTestProject::TearDown();
     }
 

@@ -29,10 +29,12 @@ protected:
     void SetUp() override {
         cTestProject::SetUp();
         CreateProjectFolders();
+        m_pPreviousHistory = &StageHistory();
         SetStageHistory(&m_History);
     }
+    cStageHistoryHook* m_pPreviousHistory = nullptr;
     void TearDown() override {
-        SetStageHistory(nullptr);
+        SetStageHistory(m_pPreviousHistory);
         cTestProject::TearDown();
     }
     std::string Message(std::size_t i) const { return text::SjisToUtf8(m_Shell.m_Shown.at(i).text); }

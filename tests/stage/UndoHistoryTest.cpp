@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "stage/EditFixture.h"
+#include "text/Sjis.h"
+
+namespace {
+
+class UndoHistoryTest : public cEditFixture {
+protected:
+    static bool SetCount(int count) {
+        cEditTarget target = g_Project.EditTarget();
+        return State().ChangeUndoCount(target, count);
+    }
+    static bool CanUndo() { return State().CanUndo(g_Project.EditTarget()); }
+    static bool CanRedo() { return State().CanRedo(g_Project.EditTarget()); }
+};
+
+TEST_F(UndoHistoryTest, WithACountOfOneOnlyTheLastStrokeIsUndone) {
+    ASSERT_EQ(Stage().m_UndoCount, 1);
+    EntryBrush<cEdBlock>(1);
+    Click(0, 0);
+    LeftDrag(1, 0, 3, 0);                     // one stroke over three cells
+    EXPECT_EQ(Blocks(0, 0, 4, 1), "11.1\n");  // the pen places where the pointer was reported
+    EXPECT_TRUE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    EXPECT_TRUE(Undo());
+    EXPECT_EQ(Blocks(0, 0, 4, 1), "1...\n");
+    EXPECT_FALSE(CanUndo());
+    EXPECT_TRUE(CanRedo());
+    EXPECT_FALSE(Undo());
+    EXPECT_EQ(Blocks(0, 0, 4, 1), "1...\n");
+}
+
+TEST_F(UndoHistoryTest, UndoOfAnItemFillLeavesTheOtherLayersAndRedoBringsItBack) {
+    ASSERT_TRUE(SetCount(3));
+    State().SetLayer(kPaletteItems);
+    EntryBrush<cEdItem>(4);
+    State().SetTool(kToolFill);
+    Click(0, 0);
+    // Placed while a test play runs: edited, but not recorded.
+    g_Project.m_bTestPlaying = true;
+    State().SetTool(kToolPen);
+    State().SetLayer(kPaletteBlocks);
+    EntryBrush<cEdBlock>(2);
+    Click(5, 5);
+    g_Project.m_bTestPlaying = false;
+    EXPECT_EQ(State().History().UndoDepth(), 1);
+
+    std::string empty, filled;
+    for (int y = 0; y < 15; ++y) {
+        empty += std::string(20, '.') + "\n";
+        filled += std::string(20, '4') + "\n";
+    }
+    EXPECT_TRUE(Undo());
+    EXPECT_EQ(Picture<cEdItem>(0, 0, 20, 15), empty);
+    EXPECT_EQ(Stage().BlockAt(5, 5).graphic, 2);
+    EXPECT_TRUE(Redo());
+    EXPECT_EQ(Picture<cEdItem>(0, 0, 20, 15), filled);
+    EXPECT_EQ(Stage().BlockAt(5, 5).graphic, 2);
+}
+
+TEST_F(UndoHistoryTest, AnEditAfterUndoEmptiesTheRedoStack) {
+    ASSERT_TRUE(SetCount(3));
+    EntryBrush<cEdBlock>(1);
+    Click(0, 0);
+    Click(1, 0);
+    EXPECT_TRUE(Undo());
+    EXPECT_TRUE(Redo());
+    EXPECT_EQ(Blocks(0, 0, 3, 1), "11.\n");
+    EXPECT_TRUE(Undo());
+    Click(2, 0);
+    EXPECT_FALSE(CanRedo());
+    EXPECT_FALSE(Redo());
+    EXPECT_EQ(Blocks(0, 0, 3, 1), "1.1\n");
+    EXPECT_TRUE(Undo());
+    EXPECT_TRUE(Undo());
+    EXPECT_EQ(Blocks(0, 0, 3, 1), "...\n");
+}
+
+TEST_F(UndoHistoryTest, UndoResolvesRestoredObjectsAgainstThePaletteOfNow) {
+    EntryBrush<cEdBlock>(3);
+    const std::size_t entry = Stage().m_Palette.m_Blocks.size() - 1;
+    Click(0, 0);
+    Stage().BlockAt(1, 0) = Stage().BlockAt(0, 0);
+    Stage().BlockAt(1, 0).inheritSource = kInheritNone;  // keeps its own values
+    m_Shell.m_Answers.push_back(platform::eAnswer::kYes);
+    cEditTarget target = g_Project.EditTarget();
+    ASSERT_TRUE(State().Clear(target, kClearBlocks));
+    Stage().m_Palette.m_Blocks[entry].graphic = 8;
+    EXPECT_TRUE(Undo());
+    EXPECT_EQ(Blocks(0, 0, 2, 1), "83\n");
+}
+
+TEST_F(UndoHistoryTest, AStepHoldsOnlyTheCellsItChanged) {
+    ASSERT_EQ(Stage().SetSize(512, 512, 0, 0), 1);
+    State().RebuildHistory(Stage());
+    Put<cEdBlock>(0, 0, "5555555555");
+    EntryBrush<cEdBlock>(1);
+    At(ePointer::kLeftDown, 0, 0);
+    for (int x = 1; x < 10; ++x) At(ePointer::kMove, x, 0);
+    At(ePointer::kMove, 9, 1);  // an empty cell: a step remembers it with its index alone
+    At(ePointer::kLeftUp, 9, 1);
+    const std::size_t records = 10 * (sizeof(std::pair<uint32_t, cEdBlock>));
+    EXPECT_GE(State().History().Bytes(), records);
+    EXPECT_LE(State().History().Bytes(), records + 64);
+}
+
+TEST_F(UndoHistoryTest, ShortMemoryDropsTheOldestStepsButNeverTheStageOrTheCount) {
+    ASSERT_TRUE(SetCount(3));
+    EntryBrush<cEdBlock>(1);
+    Click(0, 0);
+    Click(1, 0);
+    // Room for the newest step only once both older ones are gone.
+    m_Shell.m_FreeMemory = kUndoReserveBytes - 1;
+    Click(2, 0);
+    EXPECT_EQ(State().History().UndoDepth(), 1);
+    // No room at all: the edit happens, unrecorded.
+    m_Shell.m_FreeMemory = 0;
+    Click(3, 0);
+    EXPECT_EQ(State().History().UndoDepth(), 0);
+    EXPECT_EQ(Blocks(0, 0, 4, 1), "1111\n");
+    EXPECT_EQ(Stage().m_UndoCount, 3);
+    EXPECT_TRUE(m_Shell.m_Shown.empty());
+}
+
+TEST_F(UndoHistoryTest, ChangingTheCountEmptiesTheHistoryOrIsRefused) {
+    EntryBrush<cEdBlock>(1);
+    Click(0, 0);
+    g_Project.m_bStageModified = false;
+    m_Shell.m_FreeMemory = kUndoReserveBytes - 1;
+    EXPECT_FALSE(SetCount(9));
+    EXPECT_EQ(Stage().m_UndoCount, 1);
+    ASSERT_EQ(m_Shell.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Shell.m_Shown[0].text, text::Sjis("メモリ不足により、「元に戻せる回数」が変更できませんでした！"));
+    EXPECT_TRUE(CanUndo());
+    EXPECT_FALSE(g_Project.m_bStageModified);
+    // Lowering needs no memory; either way the steps are gone.
+    EXPECT_TRUE(SetCount(0));
+    EXPECT_EQ(Stage().m_UndoCount, 0);
+    EXPECT_TRUE(g_Project.m_bStageModified);
+    Click(1, 0);
+    EXPECT_FALSE(CanUndo());
+    m_Shell.m_FreeMemory = 16ull << 30;
+    EXPECT_TRUE(SetCount(2));
+    Click(2, 0);
+    EXPECT_TRUE(CanUndo());
+}
+
+}  // namespace
