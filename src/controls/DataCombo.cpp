@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/Log.h"
+#include "base/Messages.h"
 #include "refs/ProjectRefs.h"
 #include "text/Sjis.h"
 

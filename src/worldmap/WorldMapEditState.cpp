@@ -31,7 +31,7 @@ bool cWorldMapEditState::ChooseChip(int column, int row) {
     return true;
 }
 
-std::string cWorldMapEditState::ChipStatusText(int chip) {
+std::string cWorldMapEditState::ChipStatusText(int chip) const {
     const std::vector<cEdMapChip>& chips = Map().m_Chips;
     if (chip < 0 || chip >= static_cast<int>(chips.size())) return {};
     return std::to_string(chip) + " : " + chips[static_cast<std::size_t>(chip)].m_Name;

@@ -88,7 +88,7 @@ public:
     // that chip type. False when no chip type is there.
     bool ChooseChip(int column, int row);
     // The chip palette's status bar: "%d : %s" (Shift-JIS).
-    static std::string ChipStatusText(int chip);
+    std::string ChipStatusText(int chip) const;
     // Choosing an entry of the template list; -1 (or any index outside the
     // list) chooses none, and then nothing is placed.
     void SelectTemplate(int index);

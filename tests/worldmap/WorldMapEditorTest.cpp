@@ -205,7 +205,7 @@ TEST_F(WorldMapEditorTest, BrushIsPickedFromTheMapAndStampedAlongTheStroke) {
     EXPECT_TRUE(m_Edit.ChooseChip(2, 1));
     EXPECT_EQ(m_Edit.BrushWidth(), 1);
     EXPECT_EQ(m_Edit.BrushAt(0, 0), 7);
-    EXPECT_EQ(cWorldMapEditState::ChipStatusText(7), "7 : " + text::Sjis("通行可"));
+    EXPECT_EQ(m_Edit.ChipStatusText(7), "7 : " + text::Sjis("通行可"));
     EXPECT_FALSE(m_Edit.ChooseChip(0, 2));
     EXPECT_FALSE(m_Edit.ChooseChip(5, 0));
     EXPECT_EQ(m_Edit.BrushAt(0, 0), 7);
