@@ -4,10 +4,10 @@
 // movement-type parameter, and how a changed value propagates.
 #include <optional>
 
+#include "stage/PaletteKinds.h"
 #include "flow/CommandParamsLayout.h"
 #include "flow/CommandParamsShotTables.h"
 #include "flow/StatusTables.h"
-#include "stage/PaletteKinds.h"
 
 namespace cmd {
 

@@ -3,8 +3,8 @@
 // from g_Project.
 #include <optional>
 
-#include "database/DatabaseLists.h"
 #include "stage/PaletteKinds.h"
+#include "database/DatabaseLists.h"
 
 int DatabaseCount(eDbList list);
 
