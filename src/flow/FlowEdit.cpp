@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "flow/CommonPaletteRefs.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -12,20 +13,21 @@ namespace {
 // (parameter 1).
 constexpr int kChangeFlowsReplace = 1;
 
-// Keeps the commands a list of `host` can hold, in their order.
-void KeepHostCommands(std::vector<cEdCommand>& commands, int host) {
+// Keeps the commands the list can hold, in their order, as it holds them.
+void KeepListCommands(std::vector<cEdCommand>& commands, const cCommandListContext& context) {
     std::vector<cEdCommand> kept;
     kept.reserve(commands.size());
     for (const cEdCommand& c : commands) {
-        if (std::optional<cEdCommand> held = CommandForHost(c, host)) kept.push_back(std::move(*held));
+        if (std::optional<cEdCommand> held = CommandForList(c, context)) kept.push_back(std::move(*held));
     }
     commands = std::move(kept);
 }
 
 }  // namespace
 
-cFlowListContext ChangeFlowsContext(const cEdCommand& changeFlows) {
+cFlowListContext ChangeFlowsContext(const cEdCommand& changeFlows, bool bCommonPaletteEntry) {
     cFlowListContext context;
+    context.m_bCommonPaletteEntry = bCommonPaletteEntry;
     if (changeFlows.Param(0) == kChangeFlowsReplace) {
         context.m_ForcedId = static_cast<uint8_t>(std::clamp(changeFlows.Param(1), 0, kFlowIdCount - 1));
     }
@@ -57,7 +59,7 @@ cEditResult InsertFlow(std::vector<cEdFlow>& flows, const cListSelection& sel, c
 
 cEditResult PasteFlows(std::vector<cEdFlow>& flows, const cListSelection& sel, const cFlowListContext& context) {
     std::vector<cEdFlow> pasted = g_FlowClipboards.m_Flows;
-    for (cEdFlow& flow : pasted) KeepHostCommands(flow.m_Commands, kHostFlow);
+    for (cEdFlow& flow : pasted) KeepListCommands(flow.m_Commands, {kHostFlow, context.m_bCommonPaletteEntry});
     ApplyForcedId(pasted, context);
     return listedit::Paste(flows, sel, cFlowListKind<cEdFlow>::kLimits, std::move(pasted));
 }
@@ -91,15 +93,16 @@ cEditResult PasteKeyConds(std::vector<cEdKeyCond>& keyConds, const cListSelectio
     return listedit::Paste(keyConds, sel, cFlowListKind<cEdKeyCond>::kLimits, g_FlowClipboards.m_KeyConds);
 }
 
-std::optional<cEdCommand> CommandForHost(const cEdCommand& command, int host) {
+std::optional<cEdCommand> CommandForList(const cEdCommand& command, const cCommandListContext& context) {
     cEdCommand held = command;
-    if (held.m_Host != host) {
-        int kind = HostKindNumber(host, command.Kind());
+    if (held.m_Host != context.m_Host) {
+        int kind = HostKindNumber(context.m_Host, command.Kind());
         if (kind < 0) return std::nullopt;
-        held.m_Host = static_cast<uint8_t>(host);
+        held.m_Host = static_cast<uint8_t>(context.m_Host);
         held.m_Kind = static_cast<uint8_t>(kind);
     }
     held.Normalise();
+    if (context.m_bCommonPaletteEntry) KeepToCommonPalette(held);
     held.RepairPaletteRefs();
     return held;
 }
@@ -108,9 +111,10 @@ cEditResult InsertCommand(std::vector<cEdCommand>& commands, const cListSelectio
     return listedit::Insert(commands, sel, cFlowListKind<cEdCommand>::kLimits, command);
 }
 
-cEditResult PasteCommands(std::vector<cEdCommand>& commands, const cListSelection& sel, int host) {
+cEditResult PasteCommands(std::vector<cEdCommand>& commands, const cListSelection& sel,
+                          const cCommandListContext& context) {
     std::vector<cEdCommand> pasted = g_FlowClipboards.m_Commands;
-    KeepHostCommands(pasted, host);
+    KeepListCommands(pasted, context);
     cEditResult result = listedit::Paste(commands, sel, cFlowListKind<cEdCommand>::kLimits, std::move(pasted));
     // The rest of the list may name palette entries that have gone since it was loaded.
     if (result.Done()) RepairPaletteRefs(commands);

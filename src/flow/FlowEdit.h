@@ -20,8 +20,17 @@ struct cFlowListContext {
     // operation "変更" replaces the flows of that ID, so its flows all take
     // the command's ID and their ID selector is disabled.
     std::optional<uint8_t> m_ForcedId;
+    // The flows belong to an entry of the common palette (CommonPaletteRefs.h).
+    bool m_bCommonPaletteEntry = false;
 
     bool IdSelectable() const { return !m_ForcedId; }
+};
+
+// Whose command list is being edited: a flow's (host 0) or an item's effect
+// list (host 1), of a common-palette entry or not.
+struct cCommandListContext {
+    int m_Host = kHostFlow;
+    bool m_bCommonPaletteEntry = false;
 };
 
 // What the flow page enables for the selected flow, and the note under its
@@ -37,7 +46,7 @@ cFlowPageState FlowPageState(const cEdFlow& flow, const cFlowListContext& contex
 inline constexpr int kKeyToleranceMax = 10;  // m_KeyTolerance is 0..10
 
 // The context of the flows of an item's "フローの変更" command.
-cFlowListContext ChangeFlowsContext(const cEdCommand& changeFlows);
+cFlowListContext ChangeFlowsContext(const cEdCommand& changeFlows, bool bCommonPaletteEntry = false);
 
 // Sets every flow's ID to the forced one, if any.
 void ApplyForcedId(std::vector<cEdFlow>& flows, const cFlowListContext& context);
@@ -69,15 +78,16 @@ cEditResult PasteConds(std::vector<cEdCond>& conds, const cListSelection& sel, e
 cEditResult InsertKeyCond(std::vector<cEdKeyCond>& keyConds, const cListSelection& sel, const cEdKeyCond& keyCond);
 cEditResult PasteKeyConds(std::vector<cEdKeyCond>& keyConds, const cListSelection& sel);
 
-// The command as a list of `host` holds it: renumbered in that host's kind
-// table, validated and with its palette numbers repaired; nothing when the
+// The command as a list holds it: renumbered in the kind table of the
+// list's host, validated, with its palette numbers repaired and, in a
+// common-palette entry, naming only the common palette; nothing when the
 // host's table lacks its kind (movements in an item's effects, "フローの変更"
 // in a flow).
-std::optional<cEdCommand> CommandForHost(const cEdCommand& command, int host);
+std::optional<cEdCommand> CommandForList(const cEdCommand& command, const cCommandListContext& context);
 
-// Commands of a flow (host 0) or of an item's effect list (host 1): a row
-// confirmed in its dialog; the clipboard, keeping only the commands the list
-// can hold (refused when none is left) and repairing the palette numbers of
-// the whole list.
+// Commands: a row confirmed in its dialog; the clipboard, keeping only the
+// commands the list can hold (refused when none is left) and repairing the
+// palette numbers of the whole list.
 cEditResult InsertCommand(std::vector<cEdCommand>& commands, const cListSelection& sel, const cEdCommand& command);
-cEditResult PasteCommands(std::vector<cEdCommand>& commands, const cListSelection& sel, int host);
+cEditResult PasteCommands(std::vector<cEdCommand>& commands, const cListSelection& sel,
+                          const cCommandListContext& context);

@@ -68,7 +68,7 @@ TEST_F(FlowEditTest, CommandsCopiedInOneCharacterPasteIntoAnotherWithPaletteNumb
     g_Project.m_CommonPalette.m_Items.resize(12);
     std::vector<cEdFlow> second = OpenFlowList({FlowWith({cmd::NewCommand(kHostFlow, kCmdWait)})}, {});
     std::vector<cEdCommand>& commands = second[0].m_Commands;
-    cEditResult r = PasteCommands(commands, cListSelection::One(1), kHostFlow);
+    cEditResult r = PasteCommands(commands, cListSelection::One(1), {kHostFlow});
     ASSERT_TRUE(r.Done());
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[0].Kind(), kCmdWait);
@@ -94,7 +94,7 @@ TEST_F(FlowEditTest, PastedFlowsAreRepairedDownToTheirNestedCommands) {
     EXPECT_EQ(flows[0].m_Commands[0].m_Params[1], 1);
 
     std::vector<cEdCommand> itemEffects;
-    ASSERT_TRUE(PasteCommands(itemEffects, cListSelection::One(0), kHostItem).Done());
+    ASSERT_TRUE(PasteCommands(itemEffects, cListSelection::One(0), {kHostItem}).Done());
     EXPECT_EQ(itemEffects[0].m_Flows[0].m_Commands[0].m_Params[1], 1);
     // The clipboard keeps what was copied.
     EXPECT_EQ(g_FlowClipboards.m_Flows[0].m_Commands[0].m_Params[1], 40);
@@ -107,7 +107,7 @@ TEST_F(FlowEditTest, CommandsPastedIntoTheOtherKindOfListKeepOnlyWhatItCanHold) 
     ASSERT_TRUE(CopyRows(flowCommands, cListSelection{0, {0, 1, 2}}).Done());
 
     std::vector<cEdCommand> effects;
-    ASSERT_TRUE(PasteCommands(effects, cListSelection::One(0), kHostItem).Done());
+    ASSERT_TRUE(PasteCommands(effects, cListSelection::One(0), {kHostItem}).Done());
     ASSERT_EQ(effects.size(), 2u);  // the movement has no place in an item's effects
     EXPECT_EQ(effects[0].m_Host, kHostItem);
     EXPECT_EQ(effects[0].m_Kind, kCmdStageClear - kItemKindOffset);
@@ -119,14 +119,57 @@ TEST_F(FlowEditTest, CommandsPastedIntoTheOtherKindOfListKeepOnlyWhatItCanHold) 
     effects.push_back(ChangeFlows(1, 3));
     ASSERT_TRUE(CopyRows(effects, cListSelection{2, {0, 2}}).Done());
     std::vector<cEdCommand> commands;
-    ASSERT_TRUE(PasteCommands(commands, cListSelection::One(0), kHostFlow).Done());
+    ASSERT_TRUE(PasteCommands(commands, cListSelection::One(0), {kHostFlow}).Done());
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].m_Host, kHostFlow);
     EXPECT_EQ(commands[0].Kind(), kCmdStageClear);
 
     ASSERT_TRUE(CopyRows(effects, cListSelection::One(2)).Done());
-    EXPECT_EQ(PasteCommands(commands, cListSelection::One(0), kHostFlow).status, eEditStatus::kRefused);
+    EXPECT_EQ(PasteCommands(commands, cListSelection::One(0), {kHostFlow}).status, eEditStatus::kRefused);
     EXPECT_EQ(commands.size(), 1u);
+}
+
+// A common-palette entry serves every stage, so what it is given names only
+// the common palette.
+TEST_F(FlowEditTest, PastedIntoACommonPaletteEntryNothingNamesTheStagePalette) {
+    g_Project.m_Stage.m_Palette.m_Charas.resize(20);
+    g_Project.m_Stage.m_Palette.m_Items.resize(20);
+    cEdCommand summon = cmd::NewCommand(kHostFlow, kCmdSummonChara);
+    summon.m_Shot->m_Palette = kSummonStage;
+    summon.m_Shot->m_Record = 12;
+    cEdCommand shot = cmd::NewCommand(kHostFlow, kCmdShot);
+    shot.m_Shot->m_ItemPalette = kItemPaletteStage;
+    shot.m_Shot->m_Item = 7;
+    cEdCommand obtain = ObtainCommonItem(9);
+    obtain.m_Params[0] = kPaletteStage;
+    g_FlowClipboards.m_Flows = {FlowWith({summon, shot, obtain})};
+    cEdCommand changeFlows = ChangeFlows(0, 0);
+    changeFlows.m_Flows = g_FlowClipboards.m_Flows;
+    g_FlowClipboards.m_Commands = {changeFlows};
+
+    auto expectCommon = [](const std::vector<cEdCommand>& commands) {
+        ASSERT_EQ(commands.size(), 3u);
+        EXPECT_EQ(commands[0].m_Shot->m_Palette, kSummonCommon);
+        EXPECT_EQ(commands[0].m_Shot->m_Record, 1);
+        EXPECT_EQ(commands[1].m_Shot->m_ItemPalette, kItemPaletteNone);
+        EXPECT_EQ(commands[1].m_Shot->m_Item, 0);
+        EXPECT_EQ(commands[2].m_Params, (std::vector<int32_t>{kPaletteCommon, 1}));
+    };
+    cFlowListContext entry;
+    entry.m_bCommonPaletteEntry = true;
+    std::vector<cEdFlow> flows = OpenFlowList({}, entry);
+    ASSERT_TRUE(PasteFlows(flows, cListSelection::One(0), entry).Done());
+    expectCommon(flows[0].m_Commands);
+    std::vector<cEdCommand> effects;
+    ASSERT_TRUE(PasteCommands(effects, cListSelection::One(0), {kHostItem, true}).Done());
+    expectCommon(effects[0].m_Flows[0].m_Commands);
+
+    // Elsewhere the stage palette stays.
+    flows = OpenFlowList({}, {});
+    ASSERT_TRUE(PasteFlows(flows, cListSelection::One(0), {}).Done());
+    EXPECT_EQ(flows[0].m_Commands[0].m_Shot->m_Record, 12);
+    EXPECT_EQ(flows[0].m_Commands[1].m_Shot->m_Item, 7);
+    EXPECT_EQ(flows[0].m_Commands[2].m_Params[0], kPaletteStage);
 }
 
 TEST_F(FlowEditTest, DistanceConditionsArePastedOnlyWhereTheyMeanSomething) {
