@@ -11,10 +11,9 @@
 // Lines are record indices; line == number of records is the extra line.
 struct cListSelection {
     int m_Caret = 0;
-    std::vector<int> m_Lines;  // selected lines, ascending
+    std::vector<int> m_Lines;  // selected lines
 
     static cListSelection One(int line) { return {line, {line}}; }
-    bool Has(int line) const { return std::binary_search(m_Lines.begin(), m_Lines.end(), line); }
 };
 
 // How many records a list may hold.
@@ -41,12 +40,15 @@ namespace listedit {
 
 inline int Count(std::size_t size) { return static_cast<int>(size); }
 
-// The selected record lines (the extra line and lines beyond the list left out).
+// The selected record lines, ascending and each once (the extra line and
+// lines beyond the list left out).
 inline std::vector<int> SelectedRecords(const cListSelection& sel, std::size_t size) {
     std::vector<int> lines;
     for (int line : sel.m_Lines) {
         if (line >= 0 && line < Count(size)) lines.push_back(line);
     }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
 }
 

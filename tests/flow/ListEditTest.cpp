@@ -48,7 +48,7 @@ TEST(ListEditTest, TheExtraLineAppendsAndIsNeverCopiedOrDeleted) {
 
 TEST(ListEditTest, DeleteKeepsTheMinimumAndTheCaretFollowsItsRecord) {
     Rows rows = {"a", "b", "c", "d"};
-    cEditResult r = listedit::Delete(rows, Lines(3, {0, 1}), kLimits);
+    cEditResult r = listedit::Delete(rows, Lines(3, {1, 0, 1}), kLimits);  // in any order, each once
     EXPECT_EQ(rows, (Rows{"c", "d"}));
     ExpectSelection(r, 1, {1});  // still on "d"
 
