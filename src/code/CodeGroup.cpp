@@ -32,6 +32,12 @@ std::size_t FindClose(std::string_view text, std::size_t open) {
     return std::string_view::npos;
 }
 
+// The value is thrown away after the check, so the draw is fixed to keep
+// every check of the same text alike. It is the lower bound unless that is 0
+// and the range holds another value: a random divisor is then not reported as
+// a division by zero that the game would rarely meet.
+int32_t DrawForCheck(int32_t low, int32_t high) { return low == 0 && high > 0 ? 1 : low; }
+
 cCodeResult EvalGroupAt(std::string_view text, int depth);
 
 // The arguments of rand: expressions separated by commas outside brackets;
@@ -54,9 +60,7 @@ cCodeResult EvalRand(std::string_view arguments, int depth) {
         bounds.push_back(bound.m_Value);
     }
     if (bounds.size() != 2) return cCodeResult::Error(code::MsgBadArguments(kRandName));
-    // The value is thrown away after the check; drawing the lower bound keeps
-    // every check of the same text alike.
-    return cCodeResult::Value(std::min(bounds[0], bounds[1]));
+    return cCodeResult::Value(DrawForCheck(std::min(bounds[0], bounds[1]), std::max(bounds[0], bounds[1])));
 }
 
 cCodeResult EvalGroupAt(std::string_view text, int depth) {
@@ -75,13 +79,14 @@ cCodeResult EvalGroupAt(std::string_view text, int depth) {
         }
         std::string_view name = std::string_view(flat).substr(segment);
         bool bGroup = name.empty();
-        if (!bGroup && name != kRandName) {
-            flat += c;  // not a function: the flat step reports the whole token
-            continue;
-        }
+        bool bCall = name == kRandName;
         std::size_t close = FindClose(text, i);
         if (close == std::string_view::npos) {
-            return cCodeResult::Error(bGroup ? code::MsgNoClosingBracket() : code::MsgCallNotClosed(kRandName));
+            return cCodeResult::Error(bCall ? code::MsgCallNotClosed(kRandName) : code::MsgNoClosingBracket());
+        }
+        if (!bGroup && !bCall) {
+            flat += c;  // not a function: the flat step reports the whole token
+            continue;
         }
         std::string_view inside = text.substr(i + 1, close - i - 1);
         cCodeResult value = bGroup ? EvalGroupAt(inside, depth + 1) : EvalRand(inside, depth + 1);

@@ -6,6 +6,7 @@
 #include "flow/CommandParamsLayoutRows.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
+#include "flow/FlowEdit.h"
 #include "flow/StatusTables.h"
 
 namespace cmd::layout {
@@ -149,6 +150,12 @@ constexpr int kFlowsAdd = 0;
 constexpr int kFlowsDelete = 2;
 constexpr cEnableRule kDeleteIdOn = [](const cEdCommand& c) { return ParamValue(c, 0) != kFlowsAdd; };
 constexpr cEnableRule kFlowButtonOn = [](const cEdCommand& c) { return ParamValue(c, 0) != kFlowsDelete; };
+// "変更" replaces the flows of the chosen ID, so every flow it brings takes
+// that ID, whatever was chosen while its flows were edited.
+constexpr cConfirmRule kChangeFlowsConfirm = [](cEdCommand& c) -> std::optional<std::string> {
+    ApplyForcedId(c.m_Flows, ChangeFlowsContext(c));
+    return std::nullopt;
+};
 
 cRows PlaceRows(int offsetIndex) {
     return {
@@ -332,6 +339,7 @@ void AddParamLayouts(cLayoutTable& t) {
         Choice(Param(1), "削除ID", ChangeFlowsIds(), kDeleteIdOn),
         Special(Cmd(kFlows), eControl::kFlowList, "フローの設定", kFlowButtonOn),
     };
+    t[kCmdChangeFlows].confirmRule = kChangeFlowsConfirm;
 }
 
 }  // namespace cmd::layout

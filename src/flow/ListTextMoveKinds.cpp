@@ -37,9 +37,11 @@ std::string SpeedBlock(const cEdCommand& c, const cEdMove& m) {
 }
 
 // Where a straight (or off-screen-avoiding) movement heads: a direction and
-// angle, or target coordinates as far as they are switched on.
-std::string Heading(const cEdMove& m) {
-    if (m.m_DirType == kDirByTarget) {
+// angle, or target coordinates as far as they are switched on. The
+// off-screen-avoiding movement has no direction type, so whatever a file left
+// there it heads by direction.
+std::string Heading(const cEdCommand& c, const cEdMove& m) {
+    if (c.Kind() == kCmdStraightMove && m.m_DirType == kDirByTarget) {
         const std::string x = m.m_UseTargetX ? std::to_string(m.m_TargetX) : "-";
         const std::string y = m.m_UseTargetY ? std::to_string(m.m_TargetY) : "-";
         return SjisTextf(" 目標(%s,%s)", x.c_str(), y.c_str());
@@ -71,7 +73,7 @@ cRowParts MoveKindRow(const cEdCommand& c) {
     switch (c.Kind()) {
         case kCmdStraightMove:
         case kCmdAvoidScreenMove:
-            return {StraightPrefix(c, m), Heading(m) + SpeedBlock(c, m)};
+            return {StraightPrefix(c, m), Heading(c, m) + SpeedBlock(c, m)};
         case kCmdTurnBackMove:
         case kCmdChargeMove:
         case kCmdHomingMove:

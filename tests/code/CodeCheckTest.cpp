@@ -50,6 +50,10 @@ TEST(CodeCheckTest, BracketsCallsAndNames) {
         {"C1 = (10 / (2 - 2))", "0除算が行われました！(10 / 0)"},
         {"C1 = foo(1)", "定数 \"foo(1)\" が認識できません！"},
         {"C1 = 5)", "定数 \"5)\" が認識できません！"},
+        // An unclosed bracket is reported as such wherever it stands.
+        {"C1 = foo(3", "\")\"が見つかりません！"},
+        {"C1 = 2 *(3", "\")\"が見つかりません！"},
+        {"C1 = foo(3) + (2", "\")\"が見つかりません！"},
         {"C1 = ()", ""},
         {"  C1  =  -5  ", ""},
         {"S255 = my.tg.v8 * sys.life % getsc", ""},
@@ -82,6 +86,11 @@ TEST(CodeCheckTest, VariablesAndStatusesAreNeverAZeroDivisor) {
                                   "C1 = 10 % tg.v3", "C1 = 10 / (hp - 1)", "C1 = 10 / (v1 / 2)"}) {
         EXPECT_TRUE(CheckCode(statement).m_bOk) << statement;
     }
+    // A random divisor is drawn non-zero whenever its range allows it.
+    for (const char* statement : {"C1 = 10 / rand(0,5)", "C1 = 10 % rand(3,-2)", "C1 = 10 / rand(-1,0)"}) {
+        EXPECT_TRUE(CheckCode(statement).m_bOk) << statement;
+    }
+    EXPECT_EQ(CheckCode("C1 = 10 / rand(0,0)").m_Message, text::Sjis("0除算が行われました！(C1 = 10 / 0)"));
     // An assignment made by one check is not seen by the next.
     EXPECT_TRUE(CheckCode("C2 = 0").m_bOk);
     EXPECT_TRUE(CheckCode("C1 = 10 / C2").m_bOk);
@@ -107,7 +116,8 @@ TEST(CodeCheckTest, ValuesFollowPrecedenceWrappingAndClamping) {
         {"C1 = -5000000", -999999},
         {"hp = -5", 0},
         {"hp = 2147483647 + 1", 0},
-        {"rand(5,0)", 0},
+        {"rand(5,0)", 1},
+        {"rand(-4,3)", -4},
         {"", 0},
     };
     for (const auto& c : cases) {

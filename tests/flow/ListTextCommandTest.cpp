@@ -271,6 +271,13 @@ TEST_F(ListTextCommandTest, PrefixesAndDetailsThatDependOnSettings) {
                  s.m_Record = 3;
              }),
         "1 ◆ ブロック召喚 ◆ ブロックを消す");
+    // The off-screen-avoiding movement has no direction type: a stray one from a file still shows the direction.
+    add(Move(kCmdAvoidScreenMove, 5,
+             [](cEdMove& m) {
+                 m.m_DirType = 1;
+                 m.m_Dir = 7;
+             }),
+        "5 ◆ 画面外回避移動 ◆ 下 時5 速10");
     add(Move(
             kCmdWarp, 0,
             [](cEdMove& m) {

@@ -1,0 +1,3 @@
+#include "flow/FlowClipboards.h"
+
+cFlowClipboards g_FlowClipboards;
