@@ -1,7 +1,7 @@
 #include "flow/CommonPaletteRefs.h"
 
 #include "flow/FlowRecords.h"
-#include "stage/PaletteKinds.h"
+#include "refs/PaletteKinds.h"
 
 void KeepToCommonPalette(cEdCommand& c) {
     const eCommandKind kind = c.Kind();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "flow/CommonPaletteRefs.h"
 #include "text/Sjis.h"
 
