@@ -4,7 +4,7 @@
 // limits they are compared to, and each is run several times: the table
 // gives the median and the spread (lowest to highest) of the ratios.
 //
-//   stage_bench [--runs N] [--sizes 64,128,256,512] [--dump-runs N]
+//   stage_bench [--runs N] [--sizes 64,128,256,512] [--dump-runs N] [--tool PATH]
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -270,6 +270,7 @@ cSizeFigures MeasureSize(int side, int runs, const fs::path& folder) {
 
 int Driver(int argc, char** argv) {
     int runs = 5, dumpRuns = 3;
+    std::string tool = QUORVAN_TOOL;
     std::vector<int> sides = {64, 128, 256, 512};
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string arg = argv[i];
@@ -318,7 +319,7 @@ int Driver(int argc, char** argv) {
     std::vector<double> dumpSeconds, dumpRate, dumpPeak;
     for (int r = 0; r < dumpRuns; ++r) {
         auto t = Clock::now();
-        cRun dump = Spawn({QUORVAN_TOOL, "dump", file}, true);
+        cRun dump = Spawn({tool, "dump", file}, true);
         dumpSeconds.push_back(Seconds(t));
         dumpRate.push_back(static_cast<double>(dump.output) / 1e6 / dumpSeconds.back());
         dumpPeak.push_back(dump.childPeak / 1e6);

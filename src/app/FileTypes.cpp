@@ -4,7 +4,6 @@
 
 #include "database/Database.h"
 #include "persist/Path.h"
-#include "text/Ascii.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
@@ -12,6 +11,8 @@
 #include "stage/CommonPalette.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
+#include "stage/StageDump.h"
+#include "text/Ascii.h"
 #include "worldmap/WorldMap.h"
 
 namespace {
@@ -26,6 +27,12 @@ template <class T>
 cFileType DatabaseFile(const char* name) {
     return {name, ListInfoOf<T>().file, [] { return std::make_unique<cVectorDocument<T>>(&PostLoadList<T>); }};
 }
+
+// A stage file; its dump is written while it is read.
+class cStageDocument : public cRecordDocument<cEdStage> {
+public:
+    bool DumpFile(const std::string& path, cJsonWriter& out) override { return DumpStageFile(path, out); }
+};
 
 // A stage palette file, loaded as the editor loads it into the current stage.
 class cStagePaletteDocument : public cDataDocument {
@@ -78,7 +85,7 @@ const std::vector<cFileType>& FileTypes() {
         {"commonpalette", "*.cplt4", Make<cRecordDocument<cEdCommonPalette>>()},
         {"projectoption", "PrjOption.dat", Make<cRecordDocument<cEdProjectOption>>()},
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
-        {"stage", "*.stg4_*", Make<cRecordDocument<cEdStage>>()},
+        {"stage", "*.stg4_*", Make<cStageDocument>()},
         {"stagepalette", "*.plt4", Make<cStagePaletteDocument>()},
     };
     return types;

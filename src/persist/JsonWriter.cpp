@@ -1,11 +1,23 @@
 #include "persist/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "text/Sjis.h"
 
+bool cJsonWriter::Flush() {
+    if (!m_pSink) return true;
+    if (!m_Out.empty()) std::fwrite(m_Out.data(), 1, m_Out.size(), m_pSink);
+    m_Out.clear();
+    return std::fflush(m_pSink) == 0 && !std::ferror(m_pSink);
+}
+
 void cJsonWriter::NewLine() {
+    if (m_pSink && m_Out.size() >= kBlock) {
+        std::fwrite(m_Out.data(), 1, m_Out.size(), m_pSink);
+        m_Out.clear();
+    }
     m_Out += '\n';
     m_Out.append(m_Levels.size() * 2, ' ');
 }
@@ -58,7 +70,8 @@ void cJsonWriter::Key(std::string_view utf8Key) {
 
 void cJsonWriter::Int(long long v) {
     BeforeValue();
-    m_Out += std::to_string(v);
+    char digits[24];
+    m_Out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
 }
 
 void cJsonWriter::Double(double v) {
@@ -81,11 +94,21 @@ void cJsonWriter::Quote(std::string_view utf8) {
     m_Out += '"';
     for (unsigned char c : utf8) {
         switch (c) {
-            case '"': m_Out += "\\\""; break;
-            case '\\': m_Out += "\\\\"; break;
-            case '\n': m_Out += "\\n"; break;
-            case '\r': m_Out += "\\r"; break;
-            case '\t': m_Out += "\\t"; break;
+            case '"':
+                m_Out += "\\\"";
+                break;
+            case '\\':
+                m_Out += "\\\\";
+                break;
+            case '\n':
+                m_Out += "\\n";
+                break;
+            case '\r':
+                m_Out += "\\r";
+                break;
+            case '\t':
+                m_Out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char esc[8];
