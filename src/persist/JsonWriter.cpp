@@ -92,7 +92,14 @@ void cJsonWriter::Text(std::string_view utf8) {
 
 void cJsonWriter::Quote(std::string_view utf8) {
     m_Out += '"';
-    for (unsigned char c : utf8) {
+    // Runs that need no escape are appended whole.
+    auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (plain(c)) continue;
+        m_Out.append(utf8.data() + from, i - from);
+        from = i + 1;
         switch (c) {
             case '"':
                 m_Out += "\\\"";
@@ -109,16 +116,14 @@ void cJsonWriter::Quote(std::string_view utf8) {
             case '\t':
                 m_Out += "\\t";
                 break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    m_Out += esc;
-                } else {
-                    m_Out += static_cast<char>(c);
-                }
+            default: {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                m_Out += esc;
+            }
         }
     }
+    m_Out.append(utf8.data() + from, utf8.size() - from);
     m_Out += '"';
 }
 
