@@ -171,6 +171,7 @@ int PhaseCells(int side) {
 struct cRun {
     std::map<std::string, double> values;
     double childPeak = 0;    // bytes, of the child process
+    double childCpu = 0;     // its processor seconds
     std::size_t output = 0;  // bytes the child printed (the dump)
 };
 
@@ -210,6 +211,8 @@ cRun Spawn(const std::vector<std::string>& argv, bool countOnly = false) {
         std::exit(1);
     }
     run.childPeak = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    run.childCpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     std::istringstream lines(text);
     std::string name;
     double value = 0;
@@ -316,17 +319,20 @@ int Driver(int argc, char** argv) {
     std::printf("heap per cell position, three layers: empty %.1f B, occupied %.1f B\n", cells.values.at("empty"),
                 cells.values.at("occupied"));
 
-    std::vector<double> dumpSeconds, dumpRate, dumpPeak;
+    // Processor time beside wall time: on a shared machine the dump waits for a core.
+    std::vector<double> dumpSeconds, dumpRate, dumpCpuRate, dumpPeak;
     for (int r = 0; r < dumpRuns; ++r) {
         auto t = Clock::now();
         cRun dump = Spawn({tool, "dump", file}, true);
         dumpSeconds.push_back(Seconds(t));
         dumpRate.push_back(static_cast<double>(dump.output) / 1e6 / dumpSeconds.back());
+        dumpCpuRate.push_back(static_cast<double>(dump.output) / 1e6 / dump.childCpu);
         dumpPeak.push_back(dump.childPeak / 1e6);
         if (r == 0) std::printf("dump: %.0f MB of JSON\n", static_cast<double>(dump.output) / 1e6);
     }
-    std::printf("dump, %d runs: %s s, %s MB/s of JSON, peak memory %s MB\n", dumpRuns,
-                Show(dumpSeconds, "%.2f").c_str(), Show(dumpRate, "%.0f").c_str(), Show(dumpPeak, "%.0f").c_str());
+    std::printf("dump, %d runs: %s s, %s MB/s of JSON (%s MB per processor second), peak memory %s MB\n", dumpRuns,
+                Show(dumpSeconds, "%.2f").c_str(), Show(dumpRate, "%.0f").c_str(), Show(dumpCpuRate, "%.0f").c_str(),
+                Show(dumpPeak, "%.0f").c_str());
     fs::remove_all(folder);
     return 0;
 }
