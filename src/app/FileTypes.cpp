@@ -11,6 +11,7 @@
 #include "stage/CommonPalette.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
+#include "stage/StageDump.h"
 #include "stage/StageFileSafety.h"
 #include "text/Ascii.h"
 #include "worldmap/WorldMap.h"
@@ -44,13 +45,15 @@ private:
 };
 
 // A stage file, saved as the editor saves a stage (without its dialogs and
-// backup): the players are checked and all but the last one removed.
+// backup): the players are checked and all but the last one removed. Its
+// dump is written while it is read.
 class cStageDocument : public cRecordDocument<cEdStage> {
 public:
     bool Save(const std::string& path) override {
         PrepareStageSave(Record(), [this](const std::string& warning) { m_Notes.push_back(warning); });
         return cRecordDocument<cEdStage>::Save(path);
     }
+    bool DumpFile(const std::string& path, cJsonWriter& out) override { return DumpStageFile(path, out); }
 };
 
 // Patterns are a plain name, "*.ext", or "*.ext_*" (a version-suffixed extension).

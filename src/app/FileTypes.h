@@ -17,6 +17,13 @@ public:
     virtual bool Load(const std::string& path) = 0;
     virtual bool Save(const std::string& path) = 0;
     virtual void Dump(cJsonWriter& out) = 0;
+    // Loads `path` and dumps it; a type whose files can be large dumps them
+    // while reading instead. False when the file cannot be read or is damaged.
+    virtual bool DumpFile(const std::string& path, cJsonWriter& out) {
+        if (!Load(path)) return false;
+        Dump(out);
+        return true;
+    }
 
     // Remarks for the user from the last save (Shift-JIS), such as a stage
     // saved without a player.

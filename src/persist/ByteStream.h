@@ -1,7 +1,9 @@
 #pragma once
-// In-memory byte streams for the data files. A reader never goes past what the
-// file holds: the first shortfall marks it failed, and every later read yields
-// zeros, so a damaged file ends its load cleanly instead of crashing.
+// Byte streams for the data files. A reader never goes past what the file
+// holds: the first shortfall marks it failed, and every later read yields
+// zeros, so a damaged file ends its load cleanly instead of crashing. It reads
+// bytes held in memory, or an open file in blocks, so that a large file never
+// sits in memory whole.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +16,20 @@
 class cReader {
 public:
     explicit cReader(std::vector<char> bytes, std::string source = {});
+    // Reads the `size` bytes of the open file `fd` from its current position
+    // on, and closes it when done.
+    cReader(int fd, std::size_t size, std::string source);
+    ~cReader();
+    cReader(cReader&& other) noexcept;
+    cReader& operator=(cReader&&) = delete;
+    cReader(const cReader&) = delete;
+    cReader& operator=(const cReader&) = delete;
 
     bool Ok() const { return m_Error.empty(); }
     const std::string& Error() const { return m_Error; }
     const std::string& Source() const { return m_Source; }
-    std::size_t Remaining() const { return m_Bytes.size() - m_Pos; }
+    // Bytes of the stream not read yet, buffered or still in the file.
+    std::size_t Remaining() const { return m_Size - m_Consumed - m_Pos; }
 
     // Marks the stream damaged; only the first reason is kept.
     void Fail(const std::string& reason);
@@ -30,7 +41,7 @@ public:
             m_Pos += n;
             return true;
         }
-        return ReadPastEnd(dest, n);
+        return ReadBeyondBuffer(dest, n);
     }
     uint8_t U8();
     uint16_t U16();
@@ -42,10 +53,15 @@ public:
     bool CheckCount(uint32_t count, std::size_t minItemBytes);
 
 private:
-    bool ReadPastEnd(void* dest, std::size_t n);
+    bool ReadBeyondBuffer(void* dest, std::size_t n);
+    bool Refill();
 
-    std::vector<char> m_Bytes;
-    std::size_t m_Pos = 0;
+    static constexpr std::size_t kBlock = 1 << 20;
+    std::vector<char> m_Bytes;   // the whole stream, or the block of the file read last
+    std::size_t m_Pos = 0;       // in m_Bytes
+    std::size_t m_Consumed = 0;  // bytes of the stream before m_Bytes
+    std::size_t m_Size = 0;      // of the whole stream
+    int m_Fd = -1;
     std::string m_Source;
     std::string m_Error;
 };

@@ -1,11 +1,23 @@
 #include "persist/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "text/Sjis.h"
 
+bool cJsonWriter::Flush() {
+    if (!m_pSink) return true;
+    if (!m_Out.empty()) std::fwrite(m_Out.data(), 1, m_Out.size(), m_pSink);
+    m_Out.clear();
+    return std::fflush(m_pSink) == 0 && !std::ferror(m_pSink);
+}
+
 void cJsonWriter::NewLine() {
+    if (m_pSink && m_Out.size() >= kBlock) {
+        std::fwrite(m_Out.data(), 1, m_Out.size(), m_pSink);
+        m_Out.clear();
+    }
     m_Out += '\n';
     m_Out.append(m_Levels.size() * 2, ' ');
 }
@@ -58,7 +70,8 @@ void cJsonWriter::Key(std::string_view utf8Key) {
 
 void cJsonWriter::Int(long long v) {
     BeforeValue();
-    m_Out += std::to_string(v);
+    char digits[24];
+    m_Out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
 }
 
 void cJsonWriter::Double(double v) {
@@ -79,23 +92,38 @@ void cJsonWriter::Text(std::string_view utf8) {
 
 void cJsonWriter::Quote(std::string_view utf8) {
     m_Out += '"';
-    for (unsigned char c : utf8) {
+    // Runs that need no escape are appended whole.
+    auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (plain(c)) continue;
+        m_Out.append(utf8.data() + from, i - from);
+        from = i + 1;
         switch (c) {
-            case '"': m_Out += "\\\""; break;
-            case '\\': m_Out += "\\\\"; break;
-            case '\n': m_Out += "\\n"; break;
-            case '\r': m_Out += "\\r"; break;
-            case '\t': m_Out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    m_Out += esc;
-                } else {
-                    m_Out += static_cast<char>(c);
-                }
+            case '"':
+                m_Out += "\\\"";
+                break;
+            case '\\':
+                m_Out += "\\\\";
+                break;
+            case '\n':
+                m_Out += "\\n";
+                break;
+            case '\r':
+                m_Out += "\\r";
+                break;
+            case '\t':
+                m_Out += "\\t";
+                break;
+            default: {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                m_Out += esc;
+            }
         }
     }
+    m_Out.append(utf8.data() + from, utf8.size() - from);
     m_Out += '"';
 }
 

@@ -15,22 +15,36 @@ void DumpElement(const FieldEntry& e, int index, cJsonWriter& out) {
     };
     bool isSigned = e.kind == eFieldKind::kSigned;
     switch (e.size) {
-        case 1: isSigned ? out.Int(read(int8_t{})) : out.Int(read(uint8_t{})); break;
-        case 2: isSigned ? out.Int(read(int16_t{})) : out.Int(read(uint16_t{})); break;
-        case 4:
-            if (e.kind == eFieldKind::kFloat) out.Double(read(float{}));
-            else isSigned ? out.Int(read(int32_t{})) : out.Int(read(uint32_t{}));
+        case 1:
+            isSigned ? out.Int(read(int8_t{})) : out.Int(read(uint8_t{}));
             break;
-        default: out.Double(read(double{})); break;
+        case 2:
+            isSigned ? out.Int(read(int16_t{})) : out.Int(read(uint16_t{}));
+            break;
+        case 4:
+            if (e.kind == eFieldKind::kFloat)
+                out.Double(read(float{}));
+            else
+                isSigned ? out.Int(read(int32_t{})) : out.Int(read(uint32_t{}));
+            break;
+        default:
+            out.Double(read(double{}));
+            break;
     }
 }
 
 }  // namespace
 
 void DumpRecord(cRecord& record, cJsonWriter& out) {
+    out.BeginObject();
+    DumpFields(record, out);
+    record.DumpChildren(out);
+    out.EndObject();
+}
+
+void DumpFields(cRecord& record, cJsonWriter& out) {
     cPooledFieldList list;
     record.CollectFields(g_SaveVersion, *list);
-    out.BeginObject();
     int index = 0;
     for (const FieldEntry& e : list->fields) {
         out.Key(e.name ? e.name : "field" + std::to_string(index));
@@ -49,6 +63,4 @@ void DumpRecord(cRecord& record, cJsonWriter& out) {
         out.SjisText(*e.str);
         ++index;
     }
-    record.DumpChildren(out);
-    out.EndObject();
 }

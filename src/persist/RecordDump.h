@@ -8,6 +8,8 @@
 #include "persist/Record.h"
 
 void DumpRecord(cRecord& record, cJsonWriter& out);
+// The keys and values of the registered fields alone (inside an open object).
+void DumpFields(cRecord& record, cJsonWriter& out);
 
 template <class T>
 void DumpVector(std::vector<T>& v, cJsonWriter& out) {

@@ -1,6 +1,7 @@
 #include "persist/RecordFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,19 +13,17 @@
 
 std::optional<cReader> OpenForRead(const std::string& path) {
     const std::string& stored = path.empty() ? std::string("err") : path;
-    FILE* f = std::fopen(NativePath(stored).c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::vector<char> bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size > 0) bytes.resize(static_cast<std::size_t>(size));
-        std::rewind(f);
+    int fd = ::open(NativePath(stored).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 4) {
+        ::close(fd);
+        return std::nullopt;
     }
-    bool ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size() && !std::ferror(f);
-    std::fclose(f);
-    if (!ok || bytes.size() < 4) return std::nullopt;
-    cReader reader(std::move(bytes), stored);
-    g_LoadVersion = reader.U32();
+    cReader reader(fd, static_cast<std::size_t>(st.st_size), stored);
+    uint32_t version = reader.U32();
+    if (!reader.Ok()) return std::nullopt;
+    g_LoadVersion = version;
     return reader;
 }
 

@@ -6,7 +6,7 @@
 
 #include "persist/ByteStream.h"
 
-// Reads the file at a stored path into memory and its version word into
+// Opens the file at a stored path for reading in blocks and reads its version word into
 // g_LoadVersion. An empty path opens the file "err". Nothing when the file
 // cannot be opened or is shorter than its version word (g_LoadVersion unchanged).
 std::optional<cReader> OpenForRead(const std::string& path);

@@ -44,19 +44,26 @@ void cEdStage::Load(cReader& in) {
     // Until the whole stage is in, references into its palette are not judged
     // against a palette that is only half read (Normalise checks them all).
     cPaletteRefScope reading(kPaletteStage, nullptr);
+    LoadHead(in);
+    if (!in.Ok()) return;
+    LoadPlacedObjects(in);
+    LoadTail(in);
+    if (!in.Ok()) return;
+    MigrateStage(LoadVersion());
+    Normalise();
+}
+
+void cEdStage::LoadHead(cReader& in) {
     cRecord::Load(in);
-    const int version = LoadVersion();
     LoadPlainVector(m_Ranking, in);
     for (cEdAutoVanish& group : m_AutoVanish) group.Load(in);
     LoadPaletteLists(m_Palette, in);
-    if (!in.Ok()) return;
-    LoadPlacedObjects(in);
+}
+
+void cEdStage::LoadTail(cReader& in) {
     LoadVector(m_Backgrounds, in);
     LoadVector(m_VarNames, in);
-    if (version >= 173) in.U32();  // the end marker; its presence is checked before opening
-    if (!in.Ok()) return;
-    MigrateStage(version);
-    Normalise();
+    if (LoadVersion() >= 173) in.U32();  // the end marker; its presence is checked before opening
 }
 
 void cEdStage::Save(cWriter& out) {
@@ -81,6 +88,20 @@ void cEdStage::MigrateStage(int version) {
 }
 
 void cEdStage::DumpChildren(cJsonWriter& out) {
+    DumpHead(out);
+    auto dumpLayer = [&](auto& cells) {
+        out.Key(LayerKey(cells));
+        out.BeginArray();
+        for (std::size_t index = 0; index < cells.size(); ++index) DumpCell(index, cells[index], out);
+        out.EndArray();
+    };
+    dumpLayer(m_Blocks);
+    dumpLayer(m_Charas);
+    dumpLayer(m_Items);
+    DumpTail(out);
+}
+
+void cEdStage::DumpHead(cJsonWriter& out) {
     out.Key("ranking");
     DumpPlainVector(m_Ranking, out);
     out.Key("autoVanish");
@@ -88,20 +109,19 @@ void cEdStage::DumpChildren(cJsonWriter& out) {
     for (cEdAutoVanish& group : m_AutoVanish) DumpRecord(group, out);
     out.EndArray();
     DumpPaletteLists(m_Palette, out);
-    auto dumpLayer = [&](const char* key, auto& cells) {
-        out.Key(key);
-        out.BeginArray();
-        for (int y = 0; y < m_Height; ++y) {
-            for (int x = 0; x < m_Width; ++x) {
-                auto& cell = cells[CellIndex(x, y)];
-                if (!cell.IsEmpty()) DumpRecord(cell, out);
-            }
-        }
-        out.EndArray();
-    };
-    dumpLayer("blocks", m_Blocks);
-    dumpLayer("charas", m_Charas);
-    dumpLayer("items", m_Items);
+}
+
+template <class T>
+void cEdStage::DumpCell(std::size_t index, T& cell, cJsonWriter& out) const {
+    const bool shown = static_cast<int>(index & static_cast<std::size_t>(m_Pitch - 1)) < m_Width &&
+                       static_cast<int>(index >> m_PitchShift) < m_Height;
+    if (shown && !cell.IsEmpty()) DumpRecord(cell, out);
+}
+template void cEdStage::DumpCell(std::size_t, cEdBlock&, cJsonWriter&) const;
+template void cEdStage::DumpCell(std::size_t, cEdChara&, cJsonWriter&) const;
+template void cEdStage::DumpCell(std::size_t, cEdItem&, cJsonWriter&) const;
+
+void cEdStage::DumpTail(cJsonWriter& out) {
     out.Key("backgrounds");
     DumpVector(m_Backgrounds, out);
     out.Key("varNames");

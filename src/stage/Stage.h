@@ -24,6 +24,8 @@ inline constexpr int kStageMaxSide = 512;
 inline constexpr uint32_t kStageEndMarker = 123456789;
 inline constexpr int kStageVarNameCount = 255;
 
+class cStageVisitor;  // stage/StageVisitor.h
+
 class cEdStage : public cRecordOf<cEdStage>, public cStageSettings {
 public:
     // A new empty 20 × 15 stage.
@@ -49,6 +51,30 @@ public:
     void Load(cReader& in) override;
     void Save(cWriter& out) override;
     void DumpChildren(cJsonWriter& out) override;
+
+    // The dump in parts, for reading a stage through without keeping its
+    // cells: the children before the layers, one cell (only a shown,
+    // occupied one is written) and the children after the layers.
+    void DumpHead(cJsonWriter& out);
+    template <class T>
+    void DumpCell(std::size_t index, T& cell, cJsonWriter& out) const;
+    void DumpTail(cJsonWriter& out);
+    template <class T>
+    static const char* LayerKey(const std::vector<T>&) {
+        if constexpr (std::is_same_v<T, cEdBlock>)
+            return "blocks";
+        else if constexpr (std::is_same_v<T, cEdChara>)
+            return "charas";
+        else
+            return "items";
+    }
+
+    // Reads a stage file without keeping its cells. This stage becomes the
+    // file's stage without cells, migrated and normalised; `visitor` is
+    // given it after the palette, then every placed cell as a loaded stage
+    // would hold it, then the stage again once the file is read. False when
+    // the file cannot be read or is damaged (LastLoadError says why).
+    bool ReadThrough(const std::string& path, cStageVisitor& visitor);
 
     // A stage file is read into a new stage, not into a copy of this one: a
     // full stage is hundreds of megabytes, and what an old file lacks takes
@@ -119,6 +145,10 @@ public:
     int SetNewStagePalette(int choice, const std::string& paletteFile);
 
 private:
+    void LoadHead(cReader& in);
+    void LoadTail(cReader& in);
+    // False (the stream failed) when the stage size read is impossible.
+    bool CheckSize(cReader& in);
     void LoadPlacedObjects(cReader& in);
     void SavePlacedObjects(cWriter& out);
     void MigrateStage(int version);

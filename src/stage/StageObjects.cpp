@@ -1,22 +1,26 @@
 // The placed objects of a stage file: per layer, the count of occupied cells,
 // then each occupied cell's index and record in row-major order.
-#include <functional>
+#include <type_traits>
 
 #include "base/Log.h"
 #include "persist/ByteStream.h"
 #include "persist/LoadCancel.h"
+#include "persist/RecordFile.h"
 #include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
+#include "stage/PaletteRefScope.h"
 #include "stage/Stage.h"
+#include "stage/StageVisitor.h"
 
 namespace {
 
 // Smallest entry: a cell index and an empty record stream.
 constexpr std::size_t kMinCellBytes = 4 + 8;
 
-template <class T>
-void LoadLayer(std::vector<T>& cells, cReader& in, const std::function<void(T&)>& resolve) {
+// Reads a layer's placed cells: each into cellAt(index), then loaded(cell, index).
+template <class T, class CellAt, class Loaded>
+void LoadLayer(cReader& in, std::size_t cellCount, CellAt&& cellAt, Loaded&& loaded) {
     uint32_t n = in.U32();
     if (!in.CheckCount(n, kMinCellBytes)) return;
     for (uint32_t k = 0; k < n && in.Ok(); ++k) {
@@ -25,26 +29,31 @@ void LoadLayer(std::vector<T>& cells, cReader& in, const std::function<void(T&)>
             return;
         }
         uint32_t index = in.U32();
-        if (index >= cells.size()) {
-            in.Fail(VectorIndexErrorText(index, cells.size(), sizeof(T)));
+        if (index >= cellCount) {
+            in.Fail(VectorIndexErrorText(index, cellCount, sizeof(T)));
             return;
         }
-        T& cell = cells[index];
+        T& cell = cellAt(index);
         cell.Load(in);
-        resolve(cell);
+        if (in.Ok()) loaded(cell, index);
     }
 }
 
 }  // namespace
 
-void cEdStage::LoadPlacedObjects(cReader& in) {
-    ResetEmptyEntries(m_Palette);
-    ResolveStageEntries(m_Palette, ProjectRefs().CommonPalette());
+bool cEdStage::CheckSize(cReader& in) {
     if (m_Width < 1 || m_Height < 1 || m_Width > kStageMaxSide || m_Height > kStageMaxSide ||
         grid::Pitch(m_Width) != m_Pitch || grid::PitchShift(m_Width) != m_PitchShift) {
         in.Fail("the stage size in the file is impossible");
-        return;
+        return false;
     }
+    return true;
+}
+
+void cEdStage::LoadPlacedObjects(cReader& in) {
+    ResetEmptyEntries(m_Palette);
+    ResolveStageEntries(m_Palette, ProjectRefs().CommonPalette());
+    if (!CheckSize(in)) return;
     const int width = m_Width, height = m_Height;
     m_Blocks.clear();
     m_Charas.clear();
@@ -53,14 +62,55 @@ void cEdStage::LoadPlacedObjects(cReader& in) {
     SetSize(width, height, 0, 0);
     // Each record resolves its inheritance as it is read: the stage palette
     // was read and resolved just before, the common palette is the project's.
-    LoadLayer<cEdBlock>(m_Blocks, in,
-                        [&](cEdBlock& r) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
-    LoadLayer<cEdChara>(m_Charas, in,
-                        [&](cEdChara& r) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
-    LoadLayer<cEdItem>(m_Items, in,
-                       [&](cEdItem& r) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
+    auto layer = [&](auto& cells) {
+        using T = typename std::decay_t<decltype(cells)>::value_type;
+        LoadLayer<T>(
+            in, cells.size(), [&](std::size_t index) -> T& { return cells[index]; },
+            [&](T& r, std::size_t) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
+    };
+    layer(m_Blocks);
+    layer(m_Charas);
+    layer(m_Items);
 }
 
+bool cEdStage::ReadThrough(const std::string& path, cStageVisitor& visitor) {
+    return LoadWholeFile(path, [&](cReader& in) {
+        cPaletteRefScope reading(kPaletteStage, nullptr);
+        LoadHead(in);
+        ResetEmptyEntries(m_Palette);
+        ResolveStageEntries(m_Palette, ProjectRefs().CommonPalette());
+        if (!in.Ok() || !CheckSize(in)) return;
+        // Cells resolve against the palette as read and are then checked as
+        // Normalise checks them, against the normalised one.
+        const cPaletteLists asRead = m_Palette;
+        const std::size_t cellCount = Geometry().CellCount();
+        m_Blocks.clear();
+        m_Charas.clear();
+        m_Items.clear();
+        MigrateStage(LoadVersion());
+        Normalise();
+        visitor.Head(*this);
+        auto layer = [&](auto& cells) {
+            using T = typename std::decay_t<decltype(cells)>::value_type;
+            visitor.Layer(LayerKey(cells));
+            T scratch;
+            LoadLayer<T>(
+                in, cellCount, [&](std::size_t) -> T& { return scratch = T(); },
+                [&](T& r, std::size_t index) {
+                    ResolveInheritance(r, ProjectRefs().CommonPalette(), asRead);
+                    cPaletteRefScope own(kPaletteStage, &m_Palette);
+                    ValidateSource(r, ProjectRefs().CommonPalette(), m_Palette);
+                    r.RepairPaletteRefs();
+                    visitor.Cell(index, r);
+                });
+        };
+        layer(m_Blocks);
+        layer(m_Charas);
+        layer(m_Items);
+        LoadTail(in);
+        if (in.Ok()) visitor.Tail(*this);
+    });
+}
 namespace {
 
 template <class T, class Before>

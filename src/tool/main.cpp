@@ -80,25 +80,18 @@ bool PrepareProject(const cArgs& args) {
     return LoadProject(cLoadOptions{.writeBack = false}) != 0;
 }
 
-struct cOpened {
-    const cFileType* type = nullptr;
-    std::unique_ptr<cDataDocument> document;
-};
-
-// Resolves the type and loads the input; prints the error and returns nothing on failure.
-std::optional<cOpened> OpenInput(const cArgs& args, const std::string& inNative, const std::string& inStored) {
+// The type of the input, from --type or its file name; prints the error and returns nothing when unknown.
+const cFileType* InputType(const cArgs& args, const std::string& inNative, const std::string& inStored) {
     const cFileType* type = args.type ? FileTypeByName(*args.type) : FileTypeForPath(inStored);
     if (!type) {
         Fail(args.type ? "unknown file type '" + *args.type + "' (see 'quorvan4-tool types')"
                        : "cannot tell the file type of '" + inNative + "'; name it with --type");
-        return std::nullopt;
     }
-    cOpened opened{type, type->create()};
-    if (!opened.document->Load(inStored)) {
-        Fail("cannot read '" + inNative + "' as " + type->name + ": " + LastLoadError());
-        return std::nullopt;
-    }
-    return opened;
+    return type;
+}
+
+int CannotRead(const std::string& inNative, const cFileType& type) {
+    return Fail("cannot read '" + inNative + "' as " + type.name + ": " + LastLoadError());
 }
 
 // A warning the editor would show in a box (Shift-JIS).
@@ -112,24 +105,27 @@ int Resave(const cArgs& args) {
     auto out = StoredAbsolute(args.files[1]);
     if (!in || !out) return Fail("file names must be representable in Shift-JIS");
     if (!PrepareProject(args)) return Fail("cannot load the project in '" + *args.project + "'");
-    auto opened = OpenInput(args, args.files[0], *in);
-    if (!opened) return 1;
-    const bool saved = opened->document->Save(*out);
-    for (const std::string& note : opened->document->m_Notes) Note(note);
+    const cFileType* type = InputType(args, args.files[0], *in);
+    if (!type) return 1;
+    auto document = type->create();
+    if (!document->Load(*in)) return CannotRead(args.files[0], *type);
+    const bool saved = document->Save(*out);
+    for (const std::string& note : document->m_Notes) Note(note);
     if (!saved) return Fail("cannot write '" + args.files[1] + "'");
     return 0;
 }
 
+// The JSON goes out while the file is read, so a large file never sits in memory as text.
 int Dump(const cArgs& args) {
     if (args.files.size() != 1) return Fail("dump takes IN\n" + std::string(kUsage));
     auto in = StoredAbsolute(args.files[0]);
     if (!in) return Fail("file names must be representable in Shift-JIS");
     if (!PrepareProject(args)) return Fail("cannot load the project in '" + *args.project + "'");
-    auto opened = OpenInput(args, args.files[0], *in);
-    if (!opened) return 1;
-    cJsonWriter json;
-    opened->document->Dump(json);
-    std::fputs(json.Result().c_str(), stdout);
+    const cFileType* type = InputType(args, args.files[0], *in);
+    if (!type) return 1;
+    cJsonWriter json(stdout);
+    if (!type->create()->DumpFile(*in, json)) return CannotRead(args.files[0], *type);
+    if (!json.Flush()) return Fail("cannot write the dump");
     return 0;
 }
 
