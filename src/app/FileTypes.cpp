@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "database/Database.h"
+#include "database/DatabaseLists.h"
 #include "persist/Path.h"
-#include "text/Ascii.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
@@ -12,6 +12,7 @@
 #include "stage/CommonPalette.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
+#include "text/Ascii.h"
 #include "worldmap/WorldMap.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::function<std::unique_ptr<cDataDocument>()> Make() {
 // A database list file; its load runs the same post-load rules as the editor's.
 template <class T>
 cFileType DatabaseFile(const char* name) {
-    return {name, ListInfoOf<T>().file, [] { return std::make_unique<cVectorDocument<T>>(&PostLoadList<T>); }};
+    return {name, ListInfoOf<T>().file,
+            [] { return std::make_unique<cVectorDocument<T>>(StoredCountLimit(ListOf<T>()), &PostLoadList<T>); }};
 }
 
 // A stage palette file, loaded as the editor loads it into the current stage.
@@ -62,7 +64,7 @@ bool Matches(std::string_view pattern, std::string_view name) {
 
 const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
-        {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+        {"varnames", "GValInfo.dat", [] { return std::make_unique<cVectorDocument<cEdStageVarName>>(kVarNameLimit); }},
         {"editconfig", "EditConfig.dat", Make<cRecordDocument<cEdEditConfig>>()},
         DatabaseFile<cEdAnimeSet>("animeset"),
         DatabaseFile<cEdAnime>("anime"),

@@ -5,6 +5,7 @@
 #include "app/Log.h"
 #include "app/Project.h"
 #include "persist/RecordVector.h"
+#include "settings/VarNames.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 void LoadVarNames(const cLoadOptions& options) {
     cVarNameList& names = g_Project.m_VarNames;
     LoadWithFallback(
-        files::kVarNames, [&](const std::string& path) { return LoadVectorFile(names, path) != 0; },
+        files::kVarNames, [&](const std::string& path) { return LoadVectorFile(names, path, kVarNameLimit) != 0; },
         [&] { names = DefaultCommonVarNames(); },
         [&](const std::string& path) { return SaveVectorFile(names, path) != 0; }, options);
 }
@@ -35,7 +36,8 @@ int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     g_Project.m_Database.Load(options);
     cEdSystem& system = g_Project.m_System;
-    LoadRecordFile(system, files::kSystem, [&] { system = cEdSystem(); }, options);
+    LoadRecordFile(
+        system, files::kSystem, [&] { system = cEdSystem(); }, options);
     cEdCommonPalette& palette = g_Project.m_CommonPalette;
     LoadRecordFile(
         palette, files::kCommonPalette,

@@ -1,6 +1,7 @@
 #include "database/CharaRecord.h"
 
 #include "database/PlacedChildren.h"
+#include "flow/FlowListLimits.h"
 #include "flow/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -69,7 +70,7 @@ void cEdChara::Load(cReader& in) {
     LoadCell(*this, in);
     heldItemOrdinal = in.I32();
     LoadInheritAndConds(*this, in);
-    LoadVector(m_Flows, in);
+    LoadVector(m_Flows, in, kFlowListLimit);
     if (!in.Ok()) return;
     if (LoadVersion() < kDataVersion) Migrate(LoadVersion());
     Validate();

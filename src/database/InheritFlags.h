@@ -87,10 +87,11 @@ public:
         return std::ranges::equal(a.Span(), b.Span());
     }
 
-    // On file: u32 count, then one byte per flag. The stored count is kept.
+    // On file: u32 count, then one byte per flag. A shorter stored count is
+    // kept; more flags than groups is damage.
     void Load(cReader& in) {
         uint32_t n = in.U32();
-        if (!in.CheckCount(n, 1)) return;
+        if (!in.CheckCount(n, Groups, 1, 1)) return;
         resize(0);
         resize(n);
         in.Read(data(), n);

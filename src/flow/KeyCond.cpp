@@ -15,7 +15,7 @@ void cEdKeyCond::RegisterFields(int /*version*/) {
 void cEdKeyCond::Load(cReader& in) {
     cRecord::Load(in);
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, 1)) return;
+    if (!in.CheckCount(n, kKeyCount, 1, 1)) return;
     m_Keys.assign(n, kKeyIgnored);
     in.Read(m_Keys.data(), n);
     // Every reader indexes all keys; a short list gets the missing ones as

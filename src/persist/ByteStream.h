@@ -1,7 +1,8 @@
 #pragma once
 // In-memory byte streams for the data files. A reader never goes past what the
 // file holds: the first shortfall marks it failed, and every later read yields
-// zeros, so a damaged file ends its load cleanly instead of crashing.
+// zeros, so a damaged file ends its load cleanly instead of crashing. It also
+// keeps what a file may make the program allocate in proportion to its size.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,18 @@ public:
     explicit cReader(std::vector<char> bytes, std::string source = {});
 
     bool Ok() const { return m_Error.empty(); }
+    // The first damage in plain words, the byte where it was found, and the
+    // text for the report log (the reason itself unless one was given).
     const std::string& Error() const { return m_Error; }
+    std::size_t ErrorOffset() const { return m_ErrorOffset; }
+    const std::string& ErrorLogText() const { return m_LogText.empty() ? m_Error : m_LogText; }
     const std::string& Source() const { return m_Source; }
     std::size_t Remaining() const { return m_Bytes.size() - m_Pos; }
+    std::size_t Position() const { return m_Pos; }
 
-    // Marks the stream damaged; only the first reason is kept.
-    void Fail(const std::string& reason);
+    // Marks the stream damaged, here or at `offset`; only the first reason is kept.
+    void Fail(const std::string& reason, const std::string& logText = {});
+    void FailAt(std::size_t offset, const std::string& reason, const std::string& logText = {});
 
     // Copies n bytes to dest; fails (filling dest with zeros) when fewer remain.
     bool Read(void* dest, std::size_t n) {
@@ -36,17 +43,29 @@ public:
     uint32_t U32();
     int32_t I32() { return static_cast<int32_t>(U32()); }
 
-    // True when `count` items of at least `minItemBytes` each can still be in the
-    // file; otherwise fails. Call before allocating anything from a stored count.
-    bool CheckCount(uint32_t count, std::size_t minItemBytes);
+    // True when a stored list of `count` items may be built: at most
+    // `maxCount` (what the editor itself makes), each item at least
+    // `minItemBytes` of the bytes left, and `count` × `itemMemory` within the
+    // file's allocation ceiling, which the call then draws on. Otherwise fails.
+    // Call before allocating anything from a stored count.
+    bool CheckCount(uint32_t count, uint32_t maxCount, std::size_t minItemBytes, std::size_t itemMemory);
+
+    // What one file may make the program allocate from its stored counts: a
+    // fixed allowance plus a multiple of its size. Grids sized by their own
+    // side limits are not counted against it.
+    static constexpr std::size_t kCeilingBase = std::size_t{64} << 20;
+    static constexpr std::size_t kCeilingPerFileByte = 32;
 
 private:
     bool ReadPastEnd(void* dest, std::size_t n);
 
     std::vector<char> m_Bytes;
     std::size_t m_Pos = 0;
+    std::size_t m_AllocationLeft = 0;
     std::string m_Source;
     std::string m_Error;
+    std::size_t m_ErrorOffset = 0;
+    std::string m_LogText;
 };
 
 // Collects the bytes in memory, or, given an open file descriptor, passes

@@ -22,6 +22,7 @@
 
 inline constexpr int kStageMaxSide = 512;
 inline constexpr uint32_t kStageEndMarker = 123456789;
+inline constexpr int kEndMarkerCheckedSince = 174;
 inline constexpr int kStageVarNameCount = 255;
 
 class cEdStage : public cRecordOf<cEdStage>, public cStageSettings {
@@ -87,9 +88,12 @@ public:
     // The layer of records of type T.
     template <class T>
     std::vector<T>& Layer() {
-        if constexpr (std::is_same_v<T, cEdBlock>) return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>) return m_Charas;
-        else return m_Items;
+        if constexpr (std::is_same_v<T, cEdBlock>)
+            return m_Blocks;
+        else if constexpr (std::is_same_v<T, cEdChara>)
+            return m_Charas;
+        else
+            return m_Items;
     }
 
     // Re-resolves the occupied cells of layer T that inherit from the stage palette.
@@ -116,4 +120,5 @@ private:
     void LoadPlacedObjects(cReader& in);
     void SavePlacedObjects(cWriter& out);
     void MigrateStage(int version);
+    void ReadEndMarker(cReader& in, int version);
 };

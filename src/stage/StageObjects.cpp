@@ -2,9 +2,9 @@
 // then each occupied cell's index and record in row-major order.
 #include <functional>
 
-#include "persist/ByteStream.h"
 #include "app/Log.h"
 #include "app/Project.h"
+#include "persist/ByteStream.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/Stage.h"
@@ -16,12 +16,16 @@ constexpr std::size_t kMinCellBytes = 4 + 8;
 
 template <class T>
 void LoadLayer(std::vector<T>& cells, cReader& in, const std::function<void(T&)>& resolve) {
+    // Cells are already there (the stage size bounds them): only their children allocate.
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, kMinCellBytes)) return;
+    if (!in.CheckCount(n, static_cast<uint32_t>(cells.size()), kMinCellBytes, 0)) return;
     for (uint32_t k = 0; k < n && in.Ok(); ++k) {
         uint32_t index = in.U32();
         if (index >= cells.size()) {
-            in.Fail(VectorIndexErrorText(index, cells.size(), sizeof(T)));
+            in.FailAt(in.Position() - sizeof index,
+                      "an object placed on cell " + std::to_string(index) + " of a stage of " +
+                          std::to_string(cells.size()) + " cells",
+                      VectorIndexErrorText(index, cells.size(), sizeof(T)));
             return;
         }
         T& cell = cells[index];

@@ -88,8 +88,14 @@ std::optional<cOpened> OpenInput(const cArgs& args, const std::string& inNative,
     }
     cOpened opened{type, type->create()};
     if (!opened.document->Load(inStored)) {
-        Fail("cannot read '" + inNative + "' as " + type->name + ": " + LastLoadError());
+        const cLoadFailure& failure = LastLoadFailure();
+        const std::string where = failure.opened ? "damaged at byte " + std::to_string(failure.offset) + ": " : "";
+        Fail("cannot read '" + inNative + "' as " + type->name + ": " + where + failure.reason);
         return std::nullopt;
+    }
+    if (std::size_t ignored = LastLoadIgnoredBytes()) {
+        std::fprintf(stderr, "quorvan4-tool: '%s': %zu bytes after the end of the data were ignored\n",
+                     inNative.c_str(), ignored);
     }
     return opened;
 }
