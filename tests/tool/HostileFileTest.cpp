@@ -3,13 +3,13 @@
 // a person reads about each.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "app/Log.h"
 #include "database/DatabaseLists.h"
 #include "database/MediaRecords.h"
 #include "persist/ByteStream.h"
+#include "persist/DataVersion.h"
 #include "persist/RecordVector.h"
 #include "settings/VarNames.h"
 #include "stage/Stage.h"
@@ -97,33 +97,37 @@ TEST_F(HostileFileTest, BytesAfterTheEndLoadAndAreReported) {
 }
 
 TEST_F(HostileFileTest, StagesFrom174MustEndWithExactlyTheirEndMarker) {
-    cEdStage s;
-    ASSERT_EQ(s.SaveFile("good.stg4_576"), 1);
-    const std::vector<char> good = ReadFile("good.stg4_576");
-    ASSERT_GE(good.size(), 8u);
-
-    auto withVersion = [](std::vector<char> bytes, int32_t version) {
-        std::memcpy(bytes.data(), &version, 4);
+    auto saved = [&](int version) {
+        cEdStage s;
+        g_SaveVersion = version;
+        EXPECT_EQ(s.SaveFile("saved.stg4_576"), 1);
+        g_SaveVersion = kDataVersion;
+        return ReadFile("saved.stg4_576");
+    };
+    auto wrongMarker = [](std::vector<char> bytes) {
+        bytes.back() ^= 0x40;
         return bytes;
     };
-    std::vector<char> wrongMarker = good;
-    wrongMarker[wrongMarker.size() - 1] ^= 0x40;
-    std::vector<char> extra = good;
-    extra.push_back(0);
-    extra.push_back(0);
-    const std::string markerAt = std::to_string(good.size() - 4);
+    auto extra = [](std::vector<char> bytes) {
+        bytes.insert(bytes.end(), {0, 0});
+        return bytes;
+    };
+    const std::vector<char> good = saved(576);
 
     struct {
         const char* what;
         std::vector<char> bytes;
         int exitCode;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"a wrong marker", wrongMarker, 1, "damaged at byte "},
-        {"bytes after the marker", extra, 1, "2 bytes follow the end marker of the stage"},
-        {"a wrong marker of 174", withVersion(wrongMarker, 174), 1, "does not end with its end marker"},
-        {"a wrong marker of 173 (not checked yet)", withVersion(wrongMarker, 173), 0, ""},
-        {"bytes after a marker of 173 are only reported", withVersion(extra, 173), 0, "2 bytes after the end"},
+        {"a wrong marker", wrongMarker(good), 1,
+         "damaged at byte " + std::to_string(good.size() - 4) + ": the stage does not end with its end marker"},
+        {"bytes after the marker", extra(good), 1,
+         "damaged at byte " + std::to_string(good.size()) + ": 2 bytes follow the end marker of the stage"},
+        {"a wrong marker of 174", wrongMarker(saved(174)), 1, "does not end with its end marker"},
+        {"a wrong marker of 173 (not checked yet)", wrongMarker(saved(173)), 0, ""},
+        {"bytes after a marker of 173 are only reported", extra(saved(173)), 0,
+         "2 bytes after the end of the data were ignored"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,10 +138,6 @@ TEST_F(HostileFileTest, StagesFrom174MustEndWithExactlyTheirEndMarker) {
             EXPECT_TRUE(Has(run.err, c.message)) << run.err;
         }
     }
-    WriteFile("in.stg4_576", wrongMarker);
-    cToolRun run = RunToolCaptured("dump in.stg4_576");
-    EXPECT_TRUE(Has(run.err, "damaged at byte " + markerAt + ": the stage does not end with its end marker"))
-        << run.err;
 }
 
 TEST_F(HostileFileTest, RefusalsKeepTheLogLineAndTellAPersonWhereAndWhat) {
