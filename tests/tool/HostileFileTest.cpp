@@ -143,7 +143,7 @@ TEST_F(HostileFileTest, StagesFrom174MustEndWithExactlyTheirEndMarker) {
 TEST_F(HostileFileTest, RefusalsKeepTheLogLineAndTellAPersonWhereAndWhat) {
     // A record stream that claims more fields than its kind has.
     cBytes file;
-    file.I32(576).U32(1).U32(8);
+    file.I32(576).U32(1).U32(8).U32(0);
     WriteFile("GValInfo.dat", file.Get());
     cToolRun run = RunToolCaptured("resave GValInfo.dat out.dat");
     EXPECT_NE(run.exitCode, 0);
