@@ -3,6 +3,7 @@
 // a person reads about each.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/Log.h"
@@ -105,7 +106,8 @@ TEST_F(HostileFileTest, StagesFrom174MustEndWithExactlyTheirEndMarker) {
         return ReadFile("saved.stg4_576");
     };
     auto wrongMarker = [](std::vector<char> bytes) {
-        bytes.back() ^= 0x40;
+        const uint32_t other = kStageEndMarker + 1;
+        if (bytes.size() >= sizeof other) std::memcpy(bytes.data() + bytes.size() - sizeof other, &other, sizeof other);
         return bytes;
     };
     auto extra = [](std::vector<char> bytes) {
