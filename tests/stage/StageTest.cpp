@@ -249,7 +249,8 @@ TEST_F(StageTest, DamagedStageFilesAreRefusedWithoutChangingTheStage) {
         EXPECT_TRUE(t.BlockAt(1, 1).IsEmpty());
     }
     EXPECT_EQ(m_Shell.m_CloseRequests, 0);
-    EXPECT_NE(LastLoadError().find("err V[480] ( 480 ,"), std::string::npos) << LastLoadError();
+    EXPECT_NE(LastLoadError().find("an object placed on cell 480 of a stage of 480 cells"), std::string::npos)
+        << LastLoadError();
 }
 
 TEST_F(StageTest, PalettesGetADefaultEntryAndReferencesUseTheStagesOwnPalette) {

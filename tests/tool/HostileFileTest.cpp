@@ -25,11 +25,15 @@ protected:
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
 
-// A list file of `count` empty record streams (no fields, no texts).
-std::vector<char> EmptyRecordList(uint32_t count) {
+// A list file of `count` empty record streams (no fields, no texts), each
+// followed by `children` empty child lists.
+std::vector<char> EmptyRecordList(uint32_t count, int children = 0) {
     cBytes b;
     b.I32(576).U32(count);
-    for (uint32_t i = 0; i < count; ++i) b.U32(0).U32(0);
+    for (uint32_t i = 0; i < count; ++i) {
+        b.U32(0).U32(0);
+        for (int c = 0; c < children; ++c) b.U32(0);
+    }
     return b.Get();
 }
 
@@ -51,16 +55,17 @@ TEST_F(HostileFileTest, ListsLongerThanTheEditorMakesAreRefusedWithTheirOffset) 
     struct {
         const char* file;
         uint32_t count;
+        int children;  // a sword type is followed by its position list
         int exitCode;
     } cases[] = {
-        {"Bgm.dat", bgmLimit, 0},
-        {"Bgm.dat", bgmLimit + 1, 1},
-        {"SwordType.dat", swordLimit, 0},
-        {"SwordType.dat", swordLimit + 1, 1},
+        {"Bgm.dat", bgmLimit, 0, 0},
+        {"Bgm.dat", bgmLimit + 1, 0, 1},
+        {"SwordType.dat", swordLimit, 1, 0},
+        {"SwordType.dat", swordLimit + 1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.count));
-        WriteFile(std::string("in/") + c.file, EmptyRecordList(c.count));
+        WriteFile(std::string("in/") + c.file, EmptyRecordList(c.count, c.children));
         EXPECT_EQ(RunTool(std::string("resave in/") + c.file + " out.dat"), c.exitCode);
     }
 }
