@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/Database.h"
+#include "database/DatabaseLists.h"
 #include "persist/Path.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
@@ -26,7 +27,8 @@ std::function<std::unique_ptr<cDataDocument>()> Make() {
 // A database list file; its load runs the same post-load rules as the editor's.
 template <class T>
 cFileType DatabaseFile(const char* name) {
-    return {name, ListInfoOf<T>().file, [] { return std::make_unique<cVectorDocument<T>>(&PostLoadList<T>); }};
+    return {name, ListInfoOf<T>().file,
+            [] { return std::make_unique<cVectorDocument<T>>(StoredCountLimit(ListOf<T>()), &PostLoadList<T>); }};
 }
 
 // A stage palette file, loaded as the editor loads it into the current stage.
@@ -76,7 +78,7 @@ bool Matches(std::string_view pattern, std::string_view name) {
 
 const std::vector<cFileType>& FileTypes() {
     static const std::vector<cFileType> types = {
-        {"varnames", "GValInfo.dat", Make<cVectorDocument<cEdStageVarName>>()},
+        {"varnames", "GValInfo.dat", [] { return std::make_unique<cVectorDocument<cEdStageVarName>>(kVarNameLimit); }},
         {"editconfig", "EditConfig.dat", Make<cRecordDocument<cEdEditConfig>>()},
         DatabaseFile<cEdAnimeSet>("animeset"),
         DatabaseFile<cEdAnime>("anime"),

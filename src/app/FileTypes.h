@@ -44,9 +44,10 @@ const cFileType* FileTypeForPath(std::string_view path);  // by the file name of
 template <class T>
 class cVectorDocument : public cDataDocument {
 public:
-    explicit cVectorDocument(std::function<void(std::vector<T>&)> afterLoad = {}) : m_AfterLoad(std::move(afterLoad)) {}
+    explicit cVectorDocument(uint32_t maxCount, std::function<void(std::vector<T>&)> afterLoad = {})
+        : m_MaxCount(maxCount), m_AfterLoad(std::move(afterLoad)) {}
     bool Load(const std::string& path) override {
-        if (!LoadVectorFile(m_Items, path)) return false;
+        if (!LoadVectorFile(m_Items, path, m_MaxCount)) return false;
         if (m_AfterLoad) m_AfterLoad(m_Items);
         return true;
     }
@@ -55,6 +56,7 @@ public:
 
 private:
     std::vector<T> m_Items;
+    uint32_t m_MaxCount;
     std::function<void(std::vector<T>&)> m_AfterLoad;
 };
 

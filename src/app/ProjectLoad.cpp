@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "app/Project.h"
 #include "persist/RecordVector.h"
+#include "settings/VarNames.h"
 #include "stage/StageFileSafety.h"
 #include "stage/StageHistoryHook.h"
 #include "text/Sjis.h"
@@ -14,7 +15,7 @@ namespace {
 void LoadVarNames(const cLoadOptions& options) {
     cVarNameList& names = g_Project.m_VarNames;
     LoadWithFallback(
-        files::kVarNames, [&](const std::string& path) { return LoadVectorFile(names, path) != 0; },
+        files::kVarNames, [&](const std::string& path) { return LoadVectorFile(names, path, kVarNameLimit) != 0; },
         [&] { names = DefaultCommonVarNames(); },
         [&](const std::string& path) { return SaveVectorFile(names, path) != 0; }, options);
 }
@@ -37,7 +38,8 @@ int LoadProject(const cLoadOptions& options) {
     LoadVarNames(options);
     g_Project.m_Database.Load(options);
     cEdSystem& system = g_Project.m_System;
-    LoadRecordFile(system, files::kSystem, [&] { system = cEdSystem(); }, options);
+    LoadRecordFile(
+        system, files::kSystem, [&] { system = cEdSystem(); }, options);
     cEdCommonPalette& palette = g_Project.m_CommonPalette;
     LoadRecordFile(
         palette, files::kCommonPalette,

@@ -31,5 +31,7 @@ void cAnimePreview::Tick() {
 
 int32_t cAnimePreview::Frame() const {
     const cAnimeStep& step = m_Steps[m_Step];
-    return m_SampleStart + (step.ticks == kLoopMarker ? 0 : step.cell);
+    // A damaged cell number stops at the end of the range.
+    const int64_t frame = int64_t{m_SampleStart} + (step.ticks == kLoopMarker ? 0 : step.cell);
+    return static_cast<int32_t>(std::min<int64_t>(frame, std::numeric_limits<int32_t>::max()));
 }

@@ -1,5 +1,6 @@
 #include "database/AnimeRecords.h"
 
+#include "database/DatabaseLists.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -27,7 +28,7 @@ void cEdAnime::RegisterFields(int version) {
 
 void cEdAnime::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_Frames, in);
+    LoadVector(m_Frames, in, FrameListLimit());
 }
 
 void cEdAnime::Save(cWriter& out) {
@@ -64,7 +65,7 @@ void cEdAnimeSet::RegisterFields(int version) {
 
 void cEdAnimeSet::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_States, in);
+    LoadVector(m_States, in, kAnimeStateCount);
     if (!in.Ok()) return;
 
     const std::size_t stored = m_States.size();

@@ -2,6 +2,7 @@
 
 #include "database/PlacedChildren.h"
 #include "database/DatabaseLists.h"
+#include "flow/FlowListLimits.h"
 #include "refs/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -70,7 +71,7 @@ void cEdChara::Load(cReader& in) {
     LoadCell(*this, in);
     heldItemOrdinal = in.I32();
     LoadInheritAndConds(*this, in);
-    LoadVector(m_Flows, in);
+    LoadVector(m_Flows, in, kFlowListLimit);
     if (!in.Ok()) return;
     if (LoadVersion() < kDataVersion) Migrate(LoadVersion());
     Validate();

@@ -1,6 +1,7 @@
 #include "database/Database.h"
 
 #include "base/Log.h"
+#include "database/DatabaseLists.h"
 #include "persist/RecordVector.h"
 #include "text/Sjis.h"
 
@@ -33,12 +34,11 @@ void cEdDatabase::Load(const cLoadOptions& options) {
         LoadWithFallback(
             DatabasePath(ListOf<T>()),
             [&](const std::string& path) {
-                if (!LoadVectorFile(v, path)) return false;
+                if (!LoadVectorFile(v, path, StoredCountLimit(ListOf<T>()))) return false;
                 PostLoadList(v);
                 return true;
             },
-            [&] { SetBuiltIn(v); },
-            [&](const std::string& path) { return SaveVectorFile(v, path) != 0; }, options);
+            [&] { SetBuiltIn(v); }, [&](const std::string& path) { return SaveVectorFile(v, path) != 0; }, options);
     });
 }
 

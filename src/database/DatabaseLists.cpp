@@ -1,5 +1,6 @@
 #include "database/DatabaseLists.h"
 
+#include "persist/RecordVector.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -20,6 +21,13 @@ constexpr cDbListInfo kLists[kDbListCount] = {
 }  // namespace
 
 const cDbListInfo& ListInfo(eDbList list) { return kLists[static_cast<int>(list)]; }
+
+uint32_t StoredCountLimit(eDbList list) {
+    const cDbListInfo& info = ListInfo(list);
+    return EditedListLimit(info.firstShown, info.maxCount);
+}
+
+uint32_t FrameListLimit() { return EditedListLimit(0, 99); }
 
 std::string DatabasePath(eDbList list) { return std::string("data\\database\\") + ListInfo(list).file; }
 

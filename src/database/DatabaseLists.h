@@ -2,6 +2,7 @@
 // The ten database lists in their fixed order (loading, saving, the dialog's
 // tabs): file, tab caption, numbering and count limits of each.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class cEdAnimeSet;
@@ -41,6 +42,14 @@ struct cDbListInfo {
 };
 
 const cDbListInfo& ListInfo(eDbList list);
+
+// The most records a list's file may hold (its reserved entry and a full list
+// pasted into one just short of its maximum); more is damage.
+uint32_t StoredCountLimit(eDbList list);
+
+// The frame lists of animations and effects and the positions of a sword
+// type: at most 99 rows each in their dialogs.
+uint32_t FrameListLimit();
 
 // The tab caption, Shift-JIS.
 std::string ListCaption(eDbList list);

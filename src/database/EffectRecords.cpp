@@ -1,5 +1,6 @@
 #include "database/EffectRecords.h"
 
+#include "database/DatabaseLists.h"
 #include "database/EffectKinds.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
@@ -24,7 +25,7 @@ void cEdEffect::RegisterFields(int version) {
 
 void cEdEffect::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_Frames, in);
+    LoadVector(m_Frames, in, FrameListLimit());
     if (LoadVersion() < 153) m_NameFromFile = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/PlacedChildren.h"
 #include "database/DatabaseLists.h"
+#include "flow/FlowListLimits.h"
 #include "refs/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -33,7 +34,7 @@ void cEdItem::Load(cReader& in) {
     cRecord::Load(in);
     LoadCell(*this, in);
     LoadInheritAndConds(*this, in);
-    LoadVector(m_Effects, in);  // each command validates itself as it loads
+    LoadVector(m_Effects, in, kCommandListLimit);  // each command validates itself as it loads
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
     Validate();

@@ -3,6 +3,7 @@
 // the stage writer last saved them from, then their inheritance flags and
 // appearance conditions. A character puts its held item's ordinal between the
 // two; each record's own children follow the conditions.
+#include "flow/FlowListLimits.h"
 #include "persist/ByteStream.h"
 #include "persist/JsonWriter.h"
 #include "persist/RecordDump.h"
@@ -31,7 +32,7 @@ void DumpCell(const T& object, cJsonWriter& out) {
 template <class T>
 void LoadInheritAndConds(T& object, cReader& in) {
     object.m_bbInherit.Load(in);
-    LoadVector(object.m_Conds, in);
+    LoadVector(object.m_Conds, in, kCondListLimit);
 }
 
 template <class T>

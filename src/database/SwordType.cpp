@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/DatabaseLists.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -41,7 +42,7 @@ void cEdSwordType::RegisterFields(int version) {
 
 void cEdSwordType::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_Positions, in);
+    LoadVector(m_Positions, in, FrameListLimit());
     if (LoadVersion() < 153) m_NameFromFile = 0;
 }
 

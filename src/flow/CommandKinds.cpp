@@ -1,5 +1,6 @@
 #include "flow/CommandKinds.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/TextTable.h"
@@ -131,6 +132,12 @@ std::vector<eCommandKind> HostKinds(int host) {
 }
 
 int ParamCount(eCommandKind kind) { return Known(kind) ? kKindRows[kind].paramCount : 0; }
+
+int MaxParamCount() {
+    static constexpr int kMax =
+        std::ranges::max(kKindRows, {}, [](const cKindRow& row) { return row.paramCount; }).paramCount;
+    return kMax;
+}
 
 int DialogTemplate(eCommandKind kind) { return Known(kind) ? kKindRows[kind].dialog : 0; }
 

@@ -70,6 +70,8 @@ std::vector<eCommandKind> HostKinds(int host);
 
 // Length of m_Params for a kind (0 for kCmdUnknown).
 int ParamCount(eCommandKind kind);
+// The most parameters any kind has: the longest vector the editor writes.
+int MaxParamCount();
 
 // Number of the kind's parameter dialog template (0 when it has none).
 int DialogTemplate(eCommandKind kind);

@@ -3,6 +3,7 @@
 // character kind, and the rules for kinds the item table lacks (movements,
 // actions, flow operation) can only meet flow commands.
 #include <algorithm>
+#include <limits>
 
 #include "flow/CommandRecord.h"
 #include "flow/CondRecord.h"
@@ -20,6 +21,10 @@ public:
     void Set(std::size_t i, int32_t value) {
         if (i < m_v.size()) m_v[i] = value;
     }
+    // One up, except at the top of the range, where a damaged value stays.
+    void Increment(std::size_t i) {
+        if (i < m_v.size() && m_v[i] < std::numeric_limits<int32_t>::max()) ++m_v[i];
+    }
     void Resize(std::size_t n) { m_v.resize(n, 0); }
     // Shifts elements i.. one place towards the end (the last one falls off).
     void InsertAt(std::size_t i, int32_t value) {
@@ -35,11 +40,11 @@ private:
 // A character status was inserted after `above`: left status (element 4) of a
 // status subject and right status (element 13) of a status operand move up.
 void ShiftInsertedStatus(cParams& p, int above) {
-    if (p.Get(0) == kSubjectStatus && p.Get(3) != kTargetSystem && p.Get(4) > above) p.Set(4, p.Get(4) + 1);
-    if (p.Get(6) == kRhsStatus && p.Get(12) != kTargetSystem && p.Get(13) > above) p.Set(13, p.Get(13) + 1);
+    if (p.Get(0) == kSubjectStatus && p.Get(3) != kTargetSystem && p.Get(4) > above) p.Increment(4);
+    if (p.Get(6) == kRhsStatus && p.Get(12) != kTargetSystem && p.Get(13) > above) p.Increment(13);
 }
 
-int32_t NextGraphic(int32_t graphic) { return std::min(graphic + 1, kLastGraphic); }
+int32_t NextGraphic(int32_t graphic) { return graphic >= kLastGraphic ? kLastGraphic : graphic + 1; }
 
 }  // namespace
 
@@ -72,7 +77,7 @@ void cEdCommand::Migrate(int version) {
         if (kind == kCmdFlowOp) p.Resize(3);
         if (kind == kCmdStatusOp) ShiftInsertedStatus(p, 4);
     }
-    if (version < 210 && kind == kCmdStatusOp2 && p.Get(0) != kTargetSystem && p.Get(1) > 5) p.Set(1, p.Get(1) + 1);
+    if (version < 210 && kind == kCmdStatusOp2 && p.Get(0) != kTargetSystem && p.Get(1) > 5) p.Increment(1);
     if (version < 219 && kind == kCmdChangeGraphic && p.Get(0) == 3) p.Set(1, NextGraphic(p.Get(1)));
     if (version < 220 && kind == kCmdShot && m_Shot) {
         m_Shot->m_Graphic = static_cast<int16_t>(NextGraphic(m_Shot->m_Graphic));

@@ -1,5 +1,7 @@
 #include "flow/CommandRecord.h"
 
+#include "flow/CommandKinds.h"
+#include "flow/FlowListLimits.h"
 #include "flow/FlowRecords.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
@@ -110,9 +112,9 @@ void cEdCommand::Load(cReader& in) {
     cRecord::Load(in);
     LoadOptional(m_Move, in);
     LoadOptional(m_Shot, in);
-    LoadVector(m_Flows, in);
+    LoadVector(m_Flows, in, kFlowListLimit);
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, sizeof(int32_t))) return;
+    if (!in.CheckCount(n, static_cast<uint32_t>(MaxParamCount()), sizeof(int32_t), sizeof(int32_t))) return;
     m_Params.assign(n, 0);
     in.Read(m_Params.data(), n * sizeof(int32_t));
     if (!in.Ok()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/CondTables.h"
+#include "flow/FlowListLimits.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
@@ -21,9 +22,9 @@ void cEdFlow::RegisterFields(int /*version*/) {
 
 void cEdFlow::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_Conds, in);
-    LoadVector(m_KeyConds, in);
-    LoadVector(m_Commands, in);  // each command validates itself as it loads
+    LoadVector(m_Conds, in, kCondListLimit);
+    LoadVector(m_KeyConds, in, kKeyCondListLimit);
+    LoadVector(m_Commands, in, kCommandListLimit);  // each command validates itself as it loads
     if (in.Ok() && LoadVersion() < kDataVersion) Migrate(LoadVersion());
 }
 

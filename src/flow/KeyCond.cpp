@@ -1,5 +1,7 @@
 #include "flow/KeyCond.h"
 
+#include <limits>
+
 #include "persist/ByteStream.h"
 #include "persist/JsonWriter.h"
 
@@ -15,7 +17,8 @@ void cEdKeyCond::RegisterFields(int /*version*/) {
 void cEdKeyCond::Load(cReader& in) {
     cRecord::Load(in);
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, 1)) return;
+    // A key costs only its own stored byte, so the bytes left bound the list.
+    if (!in.CheckCount(n, std::numeric_limits<uint32_t>::max(), 1, 1)) return;
     m_Keys.assign(n, kKeyIgnored);
     in.Read(m_Keys.data(), n);
     // Every reader indexes all keys; a short list gets the missing ones as

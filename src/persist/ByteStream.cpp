@@ -10,9 +10,13 @@
 static_assert(std::endian::native == std::endian::little, "data files are little-endian and are read by block copies");
 
 cReader::cReader(std::vector<char> bytes, std::string source)
-    : m_Bytes(std::move(bytes)), m_Size(m_Bytes.size()), m_Source(std::move(source)) {}
+    : m_Bytes(std::move(bytes)),
+      m_Size(m_Bytes.size()),
+      m_AllocationLeft(kCeilingBase + kCeilingPerFileByte * m_Size),
+      m_Source(std::move(source)) {}
 
-cReader::cReader(int fd, std::size_t size, std::string source) : m_Size(size), m_Fd(fd), m_Source(std::move(source)) {}
+cReader::cReader(int fd, std::size_t size, std::string source)
+    : m_Size(size), m_Fd(fd), m_AllocationLeft(kCeilingBase + kCeilingPerFileByte * size), m_Source(std::move(source)) {}
 
 cReader::cReader(cReader&& other) noexcept
     : m_Bytes(std::move(other.m_Bytes)),
@@ -20,15 +24,24 @@ cReader::cReader(cReader&& other) noexcept
       m_Consumed(other.m_Consumed),
       m_Size(other.m_Size),
       m_Fd(std::exchange(other.m_Fd, -1)),
+      m_AllocationLeft(other.m_AllocationLeft),
       m_Source(std::move(other.m_Source)),
-      m_Error(std::move(other.m_Error)) {}
+      m_Error(std::move(other.m_Error)),
+      m_ErrorOffset(other.m_ErrorOffset),
+      m_LogText(std::move(other.m_LogText)) {}
 
 cReader::~cReader() {
     if (m_Fd >= 0) ::close(m_Fd);
 }
 
-void cReader::Fail(const std::string& reason) {
-    if (m_Error.empty()) m_Error = reason.empty() ? "damaged file" : reason;
+void cReader::Fail(const std::string& reason, const std::string& logText) { FailAt(Position(), reason, logText); }
+
+void cReader::FailAt(std::size_t offset, const std::string& reason, const std::string& logText) {
+    if (m_Error.empty()) {
+        m_Error = reason.empty() ? "damaged file" : reason;
+        m_ErrorOffset = offset;
+        m_LogText = logText;
+    }
     m_Consumed += m_Pos;
     m_Bytes.clear();
     m_Pos = 0;
@@ -69,7 +82,9 @@ bool cReader::ReadBeyondBuffer(void* dest, std::size_t n) {
         return true;
     }
     std::memset(dest, 0, n);
-    if (Ok()) Fail("unexpected end of file");
+    if (Ok()) {
+        Fail("the file ends here, " + std::to_string(n - Remaining()) + " bytes short of the data it must hold");
+    }
     return false;
 }
 
@@ -91,14 +106,23 @@ uint32_t cReader::U32() {
     return v;
 }
 
-bool cReader::CheckCount(uint32_t count, std::size_t minItemBytes) {
+bool cReader::CheckCount(uint32_t count, uint32_t maxCount, std::size_t minItemBytes, std::size_t itemMemory) {
     if (!Ok()) return false;
-    if (minItemBytes == 0) minItemBytes = 1;
-    if (count > Remaining() / minItemBytes) {
-        Fail("count " + std::to_string(count) + " is more than the file can hold");
-        return false;
+    // The count word was just read: the damage is reported where it starts.
+    const std::size_t at = Position() - std::min<std::size_t>(Position(), sizeof(uint32_t));
+    const std::string items = "a list of " + std::to_string(count) + " entries";
+    if (count > maxCount) {
+        FailAt(at, items + " where the editor makes at most " + std::to_string(maxCount));
+    } else if (count > Remaining() / std::max<std::size_t>(minItemBytes, 1)) {
+        FailAt(at, items + " that the " + std::to_string(Remaining()) + " bytes left in the file cannot hold");
+    } else if (count > m_AllocationLeft / std::max<std::size_t>(itemMemory, 1)) {
+        FailAt(at, items + " that would take more memory than a file of this size may use (" +
+                       std::to_string((kCeilingBase + kCeilingPerFileByte * m_Size) >> 20) + " MB)");
+    } else {
+        m_AllocationLeft -= count * itemMemory;
+        return true;
     }
-    return true;
+    return false;
 }
 
 void cWriter::Grow(std::size_t n) {

@@ -3,7 +3,8 @@
 // holds: the first shortfall marks it failed, and every later read yields
 // zeros, so a damaged file ends its load cleanly instead of crashing. It reads
 // bytes held in memory, or an open file in blocks, so that a large file never
-// sits in memory whole.
+// sits in memory whole. It also keeps what a file may make the program
+// allocate in proportion to its size.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,13 +27,19 @@ public:
     cReader& operator=(const cReader&) = delete;
 
     bool Ok() const { return m_Error.empty(); }
+    // The first damage in plain words, the byte where it was found, and the
+    // text for the report log (the reason itself unless one was given).
     const std::string& Error() const { return m_Error; }
+    std::size_t ErrorOffset() const { return m_ErrorOffset; }
+    const std::string& ErrorLogText() const { return m_LogText.empty() ? m_Error : m_LogText; }
     const std::string& Source() const { return m_Source; }
-    // Bytes of the stream not read yet, buffered or still in the file.
+    // Bytes of the stream read so far, and not read yet (buffered or still in the file).
+    std::size_t Position() const { return m_Consumed + m_Pos; }
     std::size_t Remaining() const { return m_Size - m_Consumed - m_Pos; }
 
-    // Marks the stream damaged; only the first reason is kept.
-    void Fail(const std::string& reason);
+    // Marks the stream damaged, here or at `offset`; only the first reason is kept.
+    void Fail(const std::string& reason, const std::string& logText = {});
+    void FailAt(std::size_t offset, const std::string& reason, const std::string& logText = {});
 
     // Copies n bytes to dest; fails (filling dest with zeros) when fewer remain.
     bool Read(void* dest, std::size_t n) {
@@ -48,9 +55,18 @@ public:
     uint32_t U32();
     int32_t I32() { return static_cast<int32_t>(U32()); }
 
-    // True when `count` items of at least `minItemBytes` each can still be in the
-    // file; otherwise fails. Call before allocating anything from a stored count.
-    bool CheckCount(uint32_t count, std::size_t minItemBytes);
+    // True when a stored list of `count` items may be built: at most
+    // `maxCount` (what the editor itself makes), each item at least
+    // `minItemBytes` of the bytes left, and `count` × `itemMemory` within the
+    // file's allocation ceiling, which the call then draws on. Otherwise fails.
+    // Call before allocating anything from a stored count.
+    bool CheckCount(uint32_t count, uint32_t maxCount, std::size_t minItemBytes, std::size_t itemMemory);
+
+    // What one file may make the program allocate from its stored counts: a
+    // fixed allowance plus a multiple of its size. Grids sized by their own
+    // side limits are not counted against it.
+    static constexpr std::size_t kCeilingBase = std::size_t{64} << 20;
+    static constexpr std::size_t kCeilingPerFileByte = 32;
 
 private:
     bool ReadBeyondBuffer(void* dest, std::size_t n);
@@ -62,8 +78,11 @@ private:
     std::size_t m_Consumed = 0;  // bytes of the stream before m_Bytes
     std::size_t m_Size = 0;      // of the whole stream
     int m_Fd = -1;
+    std::size_t m_AllocationLeft = 0;
     std::string m_Source;
     std::string m_Error;
+    std::size_t m_ErrorOffset = 0;
+    std::string m_LogText;
 };
 
 // Collects the bytes in memory, or, given an open file descriptor, passes

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -87,10 +88,11 @@ public:
         return std::ranges::equal(a.Span(), b.Span());
     }
 
-    // On file: u32 count, then one byte per flag. The stored count is kept.
+    // On file: u32 count, then one byte per flag. The stored count is kept:
+    // a flag costs only its own stored byte, so the bytes left bound it.
     void Load(cReader& in) {
         uint32_t n = in.U32();
-        if (!in.CheckCount(n, 1)) return;
+        if (!in.CheckCount(n, std::numeric_limits<uint32_t>::max(), 1, 1)) return;
         resize(0);
         resize(n);
         in.Read(data(), n);

@@ -11,12 +11,13 @@
 #include "persist/JsonWriter.h"
 #include "persist/StoredString.h"
 
-// On damage the vector is left as it was and the stream is marked failed.
+// On damage (more than `maxCount` elements among them) the vector is left as
+// it was and the stream is marked failed.
 template <class T>
-void LoadPlainVector(std::vector<T>& v, cReader& in) {
+void LoadPlainVector(std::vector<T>& v, cReader& in, uint32_t maxCount) {
     static_assert(std::is_arithmetic_v<T>, "plain vectors hold numbers");
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, sizeof(T))) return;
+    if (!in.CheckCount(n, maxCount, sizeof(T), sizeof(T))) return;
     std::vector<T> loaded(n);
     if (in.Read(loaded.data(), n * sizeof(T))) v.swap(loaded);
 }
@@ -37,9 +38,9 @@ void DumpPlainVector(const std::vector<T>& v, cJsonWriter& out) {
 using cStringVector = std::vector<std::string>;
 
 // Each stored string takes at least its 4-byte length.
-inline void LoadStringVector(cStringVector& v, cReader& in) {
+inline void LoadStringVector(cStringVector& v, cReader& in, uint32_t maxCount) {
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, 4)) return;
+    if (!in.CheckCount(n, maxCount, 4, sizeof(std::string))) return;
     cStringVector loaded(n);
     for (std::string& s : loaded) {
         if (!ReadStoredString(in, s)) return;

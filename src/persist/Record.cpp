@@ -69,7 +69,9 @@ void cRecord::Load(cReader& in) {
     uint32_t n = in.U32();
     std::size_t registered = list->fields.size();
     if (n > registered && n > SplitFieldCount(*list)) {
-        in.Fail(VectorIndexErrorText(registered, registered, 16));
+        in.FailAt(in.Position() - sizeof n,
+                  "a record of " + std::to_string(n) + " fields where its kind has " + std::to_string(registered),
+                  VectorIndexErrorText(registered, registered, 16));
         return;
     }
     std::size_t toRead = n < registered ? n : registered;
@@ -81,7 +83,10 @@ void cRecord::Load(cReader& in) {
     uint32_t m = in.U32();
     if (!in.Ok()) return;
     if (m > list->strings.size()) {
-        in.Fail(VectorIndexErrorText(list->strings.size(), list->strings.size(), 8));
+        in.FailAt(
+            in.Position() - sizeof m,
+            "a record of " + std::to_string(m) + " texts where its kind has " + std::to_string(list->strings.size()),
+            VectorIndexErrorText(list->strings.size(), list->strings.size(), 8));
         return;
     }
     for (std::size_t i = 0; i < m && in.Ok(); ++i) {
@@ -138,10 +143,14 @@ bool ElementsEqual(const void* a, const void* b, int count) {
 bool EntriesEqual(const FieldEntry& a, const FieldEntry& b) {
     if (a.size != b.size || a.count != b.count) return false;
     switch (a.size) {
-        case 1: return ElementsEqual<uint8_t>(a.data, b.data, a.count);
-        case 2: return ElementsEqual<uint16_t>(a.data, b.data, a.count);
-        case 4: return ElementsEqual<uint32_t>(a.data, b.data, a.count);
-        default: return ElementsEqual<double>(a.data, b.data, a.count);
+        case 1:
+            return ElementsEqual<uint8_t>(a.data, b.data, a.count);
+        case 2:
+            return ElementsEqual<uint16_t>(a.data, b.data, a.count);
+        case 4:
+            return ElementsEqual<uint32_t>(a.data, b.data, a.count);
+        default:
+            return ElementsEqual<double>(a.data, b.data, a.count);
     }
 }
 

@@ -28,23 +28,47 @@ std::optional<cReader> OpenForRead(const std::string& path) {
 }
 
 namespace {
+cLoadFailure g_LastLoadFailure;
 std::string g_LastLoadError;
+std::size_t g_LastLoadIgnoredBytes = 0;
+
+void SetLastLoadFailure(cLoadFailure failure) {
+    g_LastLoadFailure = std::move(failure);
+    g_LastLoadError = g_LastLoadFailure.Text();
+}
+}  // namespace
+
+std::string cLoadFailure::Text() const {
+    const std::string file = path.empty() ? std::string("err") : path;
+    if (!opened) return file + ": " + reason;
+    return file + ": damaged at byte " + std::to_string(offset) + ": " + reason;
 }
 
+const cLoadFailure& LastLoadFailure() { return g_LastLoadFailure; }
 const std::string& LastLoadError() { return g_LastLoadError; }
+std::size_t LastLoadIgnoredBytes() { return g_LastLoadIgnoredBytes; }
 
 bool LoadWholeFile(const std::string& path, const std::function<void(cReader&)>& load) {
     uint32_t previousVersion = g_LoadVersion;
+    g_LastLoadIgnoredBytes = 0;
     std::optional<cReader> in = OpenForRead(path);
     if (!in) {
-        g_LastLoadError = "cannot open the file, or it is too short to be a data file";
+        SetLastLoadFailure({path, false, 0, "cannot open the file, or it is too short to be a data file"});
         return false;
     }
     load(*in);
-    if (in->Ok()) return true;
-    g_LastLoadError = in->Error();
-    ReportLog("%s", in->Error().c_str());
-    ReportLog("Load failed: %s (data version %u)", in->Source().c_str(), g_LoadVersion);
+    if (in->Ok()) {
+        g_LastLoadIgnoredBytes = in->Remaining();
+        if (g_LastLoadIgnoredBytes > 0) {
+            ReportLog("%s: %zu bytes after the end of the data were ignored", in->Source().c_str(),
+                      g_LastLoadIgnoredBytes);
+        }
+        return true;
+    }
+    SetLastLoadFailure({in->Source(), true, in->ErrorOffset(), in->Error()});
+    ReportLog("%s", in->ErrorLogText().c_str());
+    ReportLog("Load failed: %s (data version %u, damaged at byte %zu)", in->Source().c_str(), g_LoadVersion,
+              in->ErrorOffset());
     g_LoadVersion = previousVersion;
     return false;
 }

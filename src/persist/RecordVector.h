@@ -10,12 +10,24 @@
 // Smallest element stream: its field count and string count.
 inline constexpr std::size_t kMinRecordBytes = 8;
 
+// The most entries a list edited through a list control reaches: its
+// `reserved` leading entries and twice the control's maximum less one, as a
+// paste into a list one short of its maximum may add a whole clipboard taken
+// from a full list. More than that in a file is damage.
+constexpr uint32_t EditedListLimit(int reserved, int maximum) {
+    return static_cast<uint32_t>(reserved + 2 * maximum - 1);
+}
+
+// Lists whose editing has no stated maximum: the count dialogs' 999.
+inline constexpr uint32_t kOpenListLimit = EditedListLimit(0, 999);
+
 // Every element starts from a freshly constructed one, so members that the
-// file's version lacks keep the class defaults.
+// file's version lacks keep the class defaults. More than `maxCount` elements
+// is damage.
 template <class T>
-void LoadVector(std::vector<T>& v, cReader& in) {
+void LoadVector(std::vector<T>& v, cReader& in, uint32_t maxCount) {
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, kMinRecordBytes)) return;
+    if (!in.CheckCount(n, maxCount, kMinRecordBytes, sizeof(T))) return;
     v.clear();
     v.resize(n);
     for (T& element : v) {
@@ -33,9 +45,9 @@ void SaveVector(std::vector<T>& v, cWriter& out) {
 // 1 on success; 0 when the file cannot be opened or is damaged, and then `v`
 // is exactly as it was.
 template <class T>
-int LoadVectorFile(std::vector<T>& v, const std::string& path) {
+int LoadVectorFile(std::vector<T>& v, const std::string& path, uint32_t maxCount) {
     std::vector<T> scratch;
-    if (!LoadWholeFile(path, [&](cReader& in) { LoadVector(scratch, in); })) return 0;
+    if (!LoadWholeFile(path, [&](cReader& in) { LoadVector(scratch, in, maxCount); })) return 0;
     v.swap(scratch);
     return 1;
 }

@@ -9,7 +9,7 @@ bool ReadStoredString(cReader& in, std::string& s) {
     uint32_t length = in.U32();
     if (!in.Ok()) return false;
     if (length == 0) {
-        in.Fail("string length 0");
+        in.FailAt(in.Position() - sizeof length, "a text of length 0, which no text has");
         return false;
     }
     if (length == 1) {  // empty: no bytes follow
@@ -17,7 +17,8 @@ bool ReadStoredString(cReader& in, std::string& s) {
         return true;
     }
     if (length > in.Remaining()) {
-        in.Fail("a string of " + std::to_string(length) + " bytes runs past the end of the file");
+        in.FailAt(in.Position() - sizeof length, "a text of " + std::to_string(length) + " bytes where only " +
+                                                     std::to_string(in.Remaining()) + " bytes are left in the file");
         return false;
     }
     s.resize(length);

@@ -74,7 +74,10 @@ void cEdProjectOption::Load(cReader& in) {
     }
     for (int c = 0; c < kInheritCaseCount; ++c) {
         if (!FlagsStored(c, version)) continue;
-        for (cInheritFlagVector& flags : m_DefInheritCheck[c]) LoadPlainVector(flags, in);
+        for (int kind = 0; kind < kObjectKindCount; ++kind) {
+            const auto groups = static_cast<uint32_t>(GroupCount(static_cast<ePaletteObject>(kind)));
+            LoadPlainVector(m_DefInheritCheck[c][kind], in, groups);
+        }
     }
     if (!in.Ok()) return;
     m_LegacyNumber = 0;

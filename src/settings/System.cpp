@@ -104,22 +104,23 @@ void cEdSystem::RegisterFields(int version) {
 }
 
 void cEdSystem::Load(cReader& in) {
+    // Each list holds at most the rows of its table: the size the editor writes.
     cRecord::Load(in);
     int version = LoadVersion();
-    LoadPlainVector(m_Stock, in);
-    if (version >= 501) LoadPlainVector(m_StockReset, in);
-    LoadVector(m_StatusItems, in);
-    LoadPlainVector(m_InitialLives, in);
-    if (version >= 191) LoadPlainVector(m_EndlessLives, in);
-    if (version >= 186) LoadVector(m_Rankings, in);
-    LoadStringVector(m_Terms, in);
-    LoadStringVector(m_SoundEffects, in);
-    LoadPlainVector(m_MenuMusic, in);
-    if (version >= 202) LoadPlainVector(m_MusicLoop, in);
-    LoadVector(m_TitleMenu, in);
-    LoadVector(m_WorldMapMenu, in);
-    LoadVector(m_OptionMenu, in);
-    LoadVector(m_IniEntries, in);
+    LoadPlainVector(m_Stock, in, static_cast<uint32_t>(StockRows().size()));
+    if (version >= 501) LoadPlainVector(m_StockReset, in, static_cast<uint32_t>(StockRows().size()));
+    LoadVector(m_StatusItems, in, static_cast<uint32_t>(StatusRows().size()));
+    LoadPlainVector(m_InitialLives, in, kPlayModeCount);
+    if (version >= 191) LoadPlainVector(m_EndlessLives, in, kPlayModeCount);
+    if (version >= 186) LoadVector(m_Rankings, in, kPlayModeCount);
+    LoadStringVector(m_Terms, in, static_cast<uint32_t>(TermRows().size()));
+    LoadStringVector(m_SoundEffects, in, kSoundEffectCount);
+    LoadPlainVector(m_MenuMusic, in, kMenuMusicCount);
+    if (version >= 202) LoadPlainVector(m_MusicLoop, in, kMenuMusicCount);
+    LoadVector(m_TitleMenu, in, static_cast<uint32_t>(TitleMenuTexts().size()));
+    LoadVector(m_WorldMapMenu, in, static_cast<uint32_t>(WorldMapMenuTexts().size()));
+    LoadVector(m_OptionMenu, in, static_cast<uint32_t>(OptionMenuTexts().size()));
+    LoadVector(m_IniEntries, in, static_cast<uint32_t>(IniRows().size()));
     if (!in.Ok()) return;
     if (version < kDataVersion) Migrate(version);
     FillToFullSize();

@@ -28,7 +28,7 @@ void cEdRanking::RegisterFields(int /*version*/) {
 
 void cEdRanking::Load(cReader& in) {
     cRecord::Load(in);
-    LoadPlainVector(m_Items, in);
+    LoadPlainVector(m_Items, in, kRankingItemCount);
 }
 
 void cEdRanking::Save(cWriter& out) {

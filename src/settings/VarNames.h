@@ -1,6 +1,7 @@
 #pragma once
 // Names of the common variables (data\GValInfo.dat) and of the stage
 // variables (kept in the stage file); character variables have fixed labels.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
 
 using cVarNameList = std::vector<cEdStageVarName>;
 
-inline constexpr int kCommonVarCount = 256;     // index 0 is never shown
+inline constexpr int kCommonVarCount = 256;  // index 0 is never shown
+// Selectors number variables with three digits, so a name list (common or
+// stage) holds at most 1..999 and the unshown index 0.
+inline constexpr uint32_t kVarNameLimit = 1000;
 inline constexpr std::size_t kVarNameBytes = 12;
 
 // A fresh list: 256 records with empty names.

@@ -3,8 +3,9 @@
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
 
+// The palette windows set 1..999 entries besides the empty entry 0.
 void LoadPaletteLists(cPaletteLists& lists, cReader& in) {
-    ForEachList(lists, [&](auto& list) { LoadVector(list, in); });
+    ForEachList(lists, [&](auto& list) { LoadVector(list, in, EditedListLimit(1, 999)); });
 }
 
 void SavePaletteLists(cPaletteLists& lists, cWriter& out) {

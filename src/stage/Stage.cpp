@@ -7,6 +7,7 @@
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "settings/SystemItems.h"
 #include "stage/PaletteListsFile.h"
 #include "stage/PaletteRefScope.h"
 
@@ -55,15 +56,30 @@ void cEdStage::Load(cReader& in) {
 
 void cEdStage::LoadHead(cReader& in) {
     cRecord::Load(in);
-    LoadPlainVector(m_Ranking, in);
+    LoadPlainVector(m_Ranking, in, kRankingItemCount);
     for (cEdAutoVanish& group : m_AutoVanish) group.Load(in);
     LoadPaletteLists(m_Palette, in);
 }
 
 void cEdStage::LoadTail(cReader& in) {
-    LoadVector(m_Backgrounds, in);
-    LoadVector(m_VarNames, in);
-    if (LoadVersion() >= 173) in.U32();  // the end marker; its presence is checked before opening
+    LoadVector(m_Backgrounds, in, kOpenListLimit);
+    LoadVector(m_VarNames, in, kVarNameLimit);
+    const int version = LoadVersion();
+    if (version >= 173) ReadEndMarker(in, version);
+}
+
+// Files of 173 on carry the marker; from 174 on the editor checks it before
+// opening, so a stage that does not end with it, exactly, is damaged.
+void cEdStage::ReadEndMarker(cReader& in, int version) {
+    const uint32_t marker = in.U32();
+    if (!in.Ok() || version < kEndMarkerCheckedSince) return;
+    if (marker != kStageEndMarker) {
+        in.FailAt(in.Position() - sizeof marker, "the stage does not end with its end marker (" +
+                                                     std::to_string(marker) + " instead of " +
+                                                     std::to_string(kStageEndMarker) + ")");
+    } else if (in.Remaining() > 0) {
+        in.Fail(std::to_string(in.Remaining()) + " bytes follow the end marker of the stage");
+    }
 }
 
 void cEdStage::Save(cWriter& out) {

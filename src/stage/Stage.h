@@ -22,6 +22,7 @@
 
 inline constexpr int kStageMaxSide = 512;
 inline constexpr uint32_t kStageEndMarker = 123456789;
+inline constexpr int kEndMarkerCheckedSince = 174;
 inline constexpr int kStageVarNameCount = 255;
 
 class cStageVisitor;  // stage/StageVisitor.h
@@ -152,4 +153,5 @@ private:
     void LoadPlacedObjects(cReader& in);
     void SavePlacedObjects(cWriter& out);
     void MigrateStage(int version);
+    void ReadEndMarker(cReader& in, int version);
 };

@@ -21,8 +21,9 @@ constexpr std::size_t kMinCellBytes = 4 + 8;
 // Reads a layer's placed cells: each into cellAt(index), then loaded(cell, index).
 template <class T, class CellAt, class Loaded>
 void LoadLayer(cReader& in, std::size_t cellCount, CellAt&& cellAt, Loaded&& loaded) {
+    // Cells are already there (the stage size bounds them): only their children allocate.
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, kMinCellBytes)) return;
+    if (!in.CheckCount(n, static_cast<uint32_t>(cellCount), kMinCellBytes, 0)) return;
     for (uint32_t k = 0; k < n && in.Ok(); ++k) {
         if (k % 4096 == 0 && LoadCancelRequested()) {
             in.Fail("load cancelled");
@@ -30,7 +31,10 @@ void LoadLayer(cReader& in, std::size_t cellCount, CellAt&& cellAt, Loaded&& loa
         }
         uint32_t index = in.U32();
         if (index >= cellCount) {
-            in.Fail(VectorIndexErrorText(index, cellCount, sizeof(T)));
+            in.FailAt(in.Position() - sizeof index,
+                      "an object placed on cell " + std::to_string(index) + " of a stage of " +
+                          std::to_string(cellCount) + " cells",
+                      VectorIndexErrorText(index, cellCount, sizeof(T)));
             return;
         }
         T& cell = cellAt(index);

@@ -1,6 +1,19 @@
 #include "stage/StageSettings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// A damaged file can hold any level; its multiples stop at the ends of the range.
+int32_t SaturatedProduct(int32_t a, int32_t b) {
+    const int64_t product = int64_t{a} * b;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 void cStageSettings::UpdateCollisionDerived(int level) {
     m_CollisionLevel = level;
@@ -9,12 +22,12 @@ void cStageSettings::UpdateCollisionDerived(int level) {
     m_CollisionSteps = b;
     m_StepCount = b;
     m_StepCountSquared = static_cast<double>(b) * b;
-    m_CollisionSteps6 = 6 * b;
+    m_CollisionSteps6 = SaturatedProduct(6, b);
     m_SpeedLimit = fastLevels ? 60.0 : 6.0 * b;
     // A damaged file can hold level 0 or 10: no division by zero then.
     m_SpeedPerStep = m_StepCount != 0 ? m_SpeedLimit / m_StepCount : 0.0;
     m_GravityPerStep = m_StepCountSquared != 0 ? m_Gravity / m_StepCountSquared : 0.0;
-    m_CollisionSteps8 = b * 8;
+    m_CollisionSteps8 = SaturatedProduct(b, 8);
 }
 
 void cStageSettings::ClampScrollLimits(int width, int height) {

@@ -91,7 +91,17 @@ const cFileType* InputType(const cArgs& args, const std::string& inNative, const
 }
 
 int CannotRead(const std::string& inNative, const cFileType& type) {
-    return Fail("cannot read '" + inNative + "' as " + type.name + ": " + LastLoadError());
+    const cLoadFailure& failure = LastLoadFailure();
+    const std::string where = failure.opened ? "damaged at byte " + std::to_string(failure.offset) + ": " : "";
+    return Fail("cannot read '" + inNative + "' as " + type.name + ": " + where + failure.reason);
+}
+
+// Bytes a file held after the end of its data are ignored, but said.
+void ReportIgnoredBytes(const std::string& inNative) {
+    if (std::size_t ignored = LastLoadIgnoredBytes()) {
+        std::fprintf(stderr, "quorvan4-tool: '%s': %zu bytes after the end of the data were ignored\n",
+                     inNative.c_str(), ignored);
+    }
 }
 
 // A warning the editor would show in a box (Shift-JIS).
@@ -109,6 +119,7 @@ int Resave(const cArgs& args) {
     if (!type) return 1;
     auto document = type->create();
     if (!document->Load(*in)) return CannotRead(args.files[0], *type);
+    ReportIgnoredBytes(args.files[0]);
     const bool saved = document->Save(*out);
     for (const std::string& note : document->m_Notes) Note(note);
     if (!saved) return Fail("cannot write '" + args.files[1] + "'");
@@ -125,6 +136,7 @@ int Dump(const cArgs& args) {
     if (!type) return 1;
     cJsonWriter json(stdout);
     if (!type->create()->DumpFile(*in, json)) return CannotRead(args.files[0], *type);
+    ReportIgnoredBytes(args.files[0]);
     if (!json.Flush()) return Fail("cannot write the dump");
     return 0;
 }

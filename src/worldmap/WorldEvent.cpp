@@ -29,7 +29,7 @@ void cEdWorldEvent::RegisterFields(int /*version*/) {
 
 void cEdWorldEvent::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_Pages, in);
+    LoadVector(m_Pages, in, kOpenListLimit);
 }
 
 void cEdWorldEvent::Save(cWriter& out) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kMaxMapWidth = 200;
+constexpr int kMaxMapHeight = 150;
 constexpr int kNewChipTypes = 10;
 constexpr int kNewBlockedChipTypes = 5;  // the first five are impassable
 
@@ -65,10 +67,12 @@ void cEdWorldMap::RegisterFields(int /*version*/) {
 
 void cEdWorldMap::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_Chips, in);
-    LoadPlainVector(m_Cells, in);
-    LoadVector(m_Events, in);
-    LoadVector(m_Templates, in);
+    // The settings dialog makes maps of up to 200 x 150 cells, at most one event on each.
+    const grid::cGeometry largest = grid::cGeometry::For(kMaxMapWidth, kMaxMapHeight);
+    LoadVector(m_Chips, in, kOpenListLimit);
+    LoadPlainVector(m_Cells, in, static_cast<uint32_t>(largest.CellCount()));
+    LoadVector(m_Events, in, static_cast<uint32_t>(kMaxMapWidth * kMaxMapHeight));
+    LoadVector(m_Templates, in, kOpenListLimit);
     if (!in.Ok()) return;
     std::string damage = GridDamage(Geometry(), m_Cells.size());
     if (!damage.empty()) {

@@ -4,6 +4,7 @@
 
 #include "database/Database.h"
 #include "database/DatabaseBytes.h"
+#include "database/DatabaseLists.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordVector.h"
 #include "support/TestProject.h"
@@ -20,7 +21,7 @@ protected:
     std::vector<T> Load(const cBytes& file) {
         WriteFile("old.dat", file.Get());
         std::vector<T> v;
-        EXPECT_EQ(LoadVectorFile(v, "old.dat"), 1);
+        EXPECT_EQ(LoadVectorFile(v, "old.dat", StoredCountLimit(ListOf<T>())), 1);
         return v;
     }
     template <class T>
@@ -178,7 +179,7 @@ TEST_F(DatabaseMigrationTest, DamagedListFilesLeaveTheListUnchanged) {
     for (const auto& bytes : damaged) {
         WriteFile("bad.dat", bytes);
         std::vector<cEdAnimeSet> sets(2);
-        EXPECT_EQ(LoadVectorFile(sets, "bad.dat"), 0);
+        EXPECT_EQ(LoadVectorFile(sets, "bad.dat", StoredCountLimit(eDbList::kAnimeSet)), 0);
         EXPECT_EQ(sets.size(), 2u);
         EXPECT_EQ(sets[0].m_States.size(), 4u);
     }

@@ -2,6 +2,8 @@
 // positions, anime patterns and preview, effect kinds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "database/AnimePreview.h"
 #include "database/Database.h"
 #include "database/EffectKinds.h"
@@ -206,6 +208,11 @@ TEST(AnimePreviewTest, FramesPlayForSixTicksPerTenthAndLoop) {
     preview.Start(anime);
     preview.Tick();
     EXPECT_EQ(preview.Frame(), 10);
+
+    anime.m_Frames.resize(1);
+    anime.m_Frames[0].m_Cell = std::numeric_limits<int32_t>::max();  // damaged: no overflow past the sample start
+    preview.Start(anime);
+    EXPECT_EQ(preview.Frame(), std::numeric_limits<int32_t>::max());
 }
 
 TEST(EffectKindsTest, KindChangeResetsParametersToTheNewKindsDefaults) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/Project.h"
 #include "flow/CommandRecord.h"
 #include "flow/FlowTestSupport.h"
@@ -31,6 +33,10 @@ TEST_F(CommandMigrationTest, ParameterLayoutsOfOlderFiles) {
     statusOpTwice[4] = 12, statusOpTwice[13] = 6;
     statusOpOnce[4] = 11, statusOpOnce[13] = 6;
     systemStatusOp[3] = 2, systemStatusOp[12] = 2;
+    // Damaged files: a status at the top of the range stays there instead of overflowing.
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    std::vector<int32_t> statusOpAtTop = statusOp;
+    statusOpAtTop[4] = kTop, statusOpAtTop[13] = kTop;
 
     const cParamCase cases[] = {
         {"BGM gets its loop flag", 150, 0, kCmdPlayBgm, {3}, {3, 1}},
@@ -39,6 +45,9 @@ TEST_F(CommandMigrationTest, ParameterLayoutsOfOlderFiles) {
         {"status operation below 168: both insertions", 150, 0, kCmdStatusOp, statusOp, statusOpTwice},
         {"status operation below 203: the second insertion", 200, 0, kCmdStatusOp, statusOp, statusOpOnce},
         {"system statuses stay", 150, 0, kCmdStatusOp, systemStatusOp, systemStatusOp},
+        {"damaged statuses below 168 stay at the top", 150, 0, kCmdStatusOp, statusOpAtTop, statusOpAtTop},
+        {"damaged statuses below 203 stay at the top", 200, 0, kCmdStatusOp, statusOpAtTop, statusOpAtTop},
+        {"status operation 2: a damaged flag stays at the top", 209, 0, kCmdStatusOp2, {0, kTop, 1}, {0, kTop, 1}},
         {"set target gets element 2",
          188,
          0,
@@ -63,6 +72,7 @@ TEST_F(CommandMigrationTest, ParameterLayoutsOfOlderFiles) {
         {"status operation 2: system flags stay", 209, 0, kCmdStatusOp2, {2, 6, 1}, {2, 6, 1}},
         {"shot-sheet graphic moves up", 218, 0, kCmdChangeGraphic, {3, 50, 0}, {3, 51, 0}},
         {"shot-sheet graphic stops at 119", 218, 0, kCmdChangeGraphic, {3, 119, 0}, {3, 119, 0}},
+        {"a damaged shot-sheet graphic stops at 119", 218, 0, kCmdChangeGraphic, {3, kTop, 0}, {3, 119, 0}},
         {"other sheets keep their graphic", 218, 0, kCmdChangeGraphic, {1, 50, 0}, {1, 50, 0}},
         {"message of 540 at screen coordinates",
          540,

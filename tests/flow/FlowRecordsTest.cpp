@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/CondTables.h"
+#include "flow/FlowListLimits.h"
 #include "flow/FlowRecords.h"
 #include "flow/FlowTestSupport.h"
 #include "flow/RecordLayouts.h"
@@ -34,7 +35,7 @@ TEST_F(FlowRecordsTest, FlowFileRoundTripsByteForByte) {
     WriteFile("flows.dat", file.Get());
 
     std::vector<cEdFlow> flows;
-    ASSERT_EQ(LoadVectorFile(flows, "flows.dat"), 1);
+    ASSERT_EQ(LoadVectorFile(flows, "flows.dat", kFlowListLimit), 1);
     ASSERT_EQ(flows.size(), 2u);
     EXPECT_EQ(flows[0].m_Group, 2);
     EXPECT_EQ(flows[0].m_KeyConds[0].m_Keys[2], 2);

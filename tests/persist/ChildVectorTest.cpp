@@ -21,8 +21,8 @@ public:
     }
     void Load(cReader& in) override {
         cRecord::Load(in);
-        LoadPlainVector(m_Numbers, in);
-        LoadStringVector(m_Texts, in);
+        LoadPlainVector(m_Numbers, in, 3);
+        LoadStringVector(m_Texts, in, 3);
     }
     void Save(cWriter& out) override {
         cRecord::Save(out);
@@ -51,10 +51,12 @@ TEST_F(ChildVectorTest, VectorsAreWrittenAsCountAndElements) {
 
 TEST_F(ChildVectorTest, DamagedVectorsFailTheLoad) {
     const std::vector<cBytes> damaged = {
-        cBytes().I32(576).U32(0).U32(0).U32(0x20000000),                    // numbers beyond the file
-        cBytes().I32(576).U32(0).U32(0).U32(0).U32(0x20000000),             // texts beyond the file
-        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(0),               // string length 0
-        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(9).Raw("ab", 2),  // string past the end
+        cBytes().I32(576).U32(0).U32(0).U32(4).I32(1).I32(2).I32(3).I32(4),  // more numbers than the editor makes
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(4).U32(1).U32(1).U32(1).U32(1),  // more texts than that
+        cBytes().I32(576).U32(0).U32(0).U32(0x20000000),                            // numbers beyond the file
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(0x20000000),                     // texts beyond the file
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(0),                       // string length 0
+        cBytes().I32(576).U32(0).U32(0).U32(0).U32(1).U32(9).Raw("ab", 2),          // string past the end
     };
     for (const cBytes& file : damaged) {
         WriteFile("bad.dat", file.Get());

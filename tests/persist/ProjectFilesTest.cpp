@@ -4,6 +4,7 @@
 #include "app/ProjectLoad.h"
 #include "persist/ProjectFiles.h"
 #include "persist/RecordVector.h"
+#include "settings/VarNames.h"
 #include "support/Bytes.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
@@ -45,7 +46,7 @@ TEST_F(ProjectFilesTest, FallbackReadsDataThenDefaultThenBuiltInAndWritesTheData
 
         cVarNameList names;
         eLoadedFrom from = LoadWithFallback(
-            files::kVarNames, [&](const std::string& p) { return LoadVectorFile(names, p) != 0; },
+            files::kVarNames, [&](const std::string& p) { return LoadVectorFile(names, p, kVarNameLimit) != 0; },
             [&] { names = DefaultCommonVarNames(); },
             [&](const std::string& p) { return SaveVectorFile(names, p) != 0; }, cLoadOptions{});
         EXPECT_EQ(from, c.expected);

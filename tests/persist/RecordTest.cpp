@@ -67,7 +67,7 @@ TEST_F(RecordTest, RoundTripGivesEqualRecordsAndIdenticalBytes) {
     s.a = -5;
     s.triple[2] = 42;
     s.name = "\x83\x5C\x83\x74\x83\x67";  // a name whose trail bytes include 0x5C
-    s.note.clear();                          // the file then ends with an empty string
+    s.note.clear();                       // the file then ends with an empty string
     ASSERT_EQ(s.SaveFile("s.dat"), 1);
 
     cSample t;
@@ -162,13 +162,13 @@ TEST_F(RecordTest, VectorsStartEachElementFromDefaults) {
     EXPECT_EQ(ReadFile("v.dat"), cBytes().I32(576).U32(0).Get());
 
     std::vector<cSample> loaded(3);
-    ASSERT_EQ(LoadVectorFile(loaded, "v.dat"), 1);
+    ASSERT_EQ(LoadVectorFile(loaded, "v.dat", kOpenListLimit), 1);
     EXPECT_TRUE(loaded.empty());
 
     cBytes old;
     old.I32(250).U32(2).Append(SampleFields(250)).U32(2).Str("").Str("").Append(SampleFields(250)).U32(0);
     WriteFile("old.dat", old.Get());
-    ASSERT_EQ(LoadVectorFile(loaded, "old.dat"), 1);
+    ASSERT_EQ(LoadVectorFile(loaded, "old.dat", kOpenListLimit), 1);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[1].added, 99);
     EXPECT_EQ(loaded[1].note, "abc");  // no strings in the file: the default stays
@@ -185,13 +185,13 @@ TEST_F(RecordTest, DamagedFilesFailWithoutChangingTheTarget) {
     std::vector<char> truncated(good.begin(), good.end() - 3);
     std::vector<char> versionOnly(good.begin(), good.begin() + 4);
     std::vector<cCase> cases = {
-        {"truncated string", truncated, "runs past the end of the file"},
-        {"version only", versionOnly, "unexpected end of file"},
+        {"truncated string", truncated, "bytes are left in the file"},
+        {"version only", versionOnly, "the file ends here"},
         {"too many fields", cBytes().I32(576).U32(9).Append(SampleFields(576)).Get(), "err V[6] ( 6 , 16 )"},
         {"too many strings", cBytes().I32(576).Append(SampleFields(576)).U32(3).Get(), "err V[2] ( 2 , 8 )"},
-        {"string length 0", cBytes().I32(576).Append(SampleFields(576)).U32(2).U32(0).Get(), "string length 0"},
+        {"string length 0", cBytes().I32(576).Append(SampleFields(576)).U32(2).U32(0).Get(), "a text of length 0"},
         {"string longer than file", cBytes().I32(576).Append(SampleFields(576)).U32(2).U32(0x7FFFFFF0).Get(),
-         "runs past the end of the file"},
+         "bytes are left in the file"},
     };
     ASSERT_EQ(CreateReportLog((m_Folder / "report.txt").string()), 1);
     for (const cCase& c : cases) {
@@ -214,7 +214,7 @@ TEST_F(RecordTest, DamagedFilesFailWithoutChangingTheTarget) {
 
     std::vector<cSample> v(1);
     WriteFile("bad.dat", cBytes().I32(576).U32(0xFFFFFFFF).Get());
-    EXPECT_EQ(LoadVectorFile(v, "bad.dat"), 0);
+    EXPECT_EQ(LoadVectorFile(v, "bad.dat", kOpenListLimit), 0);
     EXPECT_EQ(v.size(), 1u);
     CreateReportLog("");
 }

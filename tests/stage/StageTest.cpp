@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "app/Project.h"
 #include "persist/DataVersion.h"
@@ -198,6 +199,19 @@ TEST_F(StageTest, DerivedCollisionValuesFollowLevelAndGravity) {
     s.UpdateCollisionDerived(4);
     EXPECT_DOUBLE_EQ(s.m_SpeedLimit, 24.0);
 
+    // A damaged level: its multiples stop at the ends of the range, through a save and a load.
+    for (int32_t level : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(level);
+        cEdStage damaged;
+        damaged.m_CollisionLevel = level;
+        ASSERT_EQ(damaged.SaveFile("level.stg4_576"), 1);
+        cEdStage loaded;
+        ASSERT_EQ(loaded.LoadFile("level.stg4_576"), 1);
+        const int32_t end = level > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+        EXPECT_EQ(loaded.m_CollisionSteps8, end);
+        EXPECT_EQ(loaded.m_CollisionSteps6, end);
+    }
+
     s.m_Bgm = 99;  // beyond the Bgm list
     s.Normalise();
     EXPECT_EQ(s.m_Bgm, 0);
@@ -235,7 +249,8 @@ TEST_F(StageTest, DamagedStageFilesAreRefusedWithoutChangingTheStage) {
         EXPECT_TRUE(t.BlockAt(1, 1).IsEmpty());
     }
     EXPECT_EQ(m_Shell.m_CloseRequests, 0);
-    EXPECT_NE(LastLoadError().find("err V[480] ( 480 ,"), std::string::npos) << LastLoadError();
+    EXPECT_NE(LastLoadError().find("an object placed on cell 480 of a stage of 480 cells"), std::string::npos)
+        << LastLoadError();
 }
 
 TEST_F(StageTest, PalettesGetADefaultEntryAndReferencesUseTheStagesOwnPalette) {

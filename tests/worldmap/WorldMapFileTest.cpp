@@ -142,7 +142,7 @@ TEST_F(WorldMapFileTest, DamagedGridsAreRefusedWithoutChangingTheMap) {
         {"pitch not fitting the width", tail(MapHead(576, 40, 15, 32, 5, std::vector<int32_t>(32 * 15))),
          "does not fit its width"},
         {"too few cells", tail(MapHead(576, 20, 15, 32, 5, std::vector<int32_t>(20 * 15))), "cells instead of 480"},
-        {"no event lists", MapHead(576, 20, 15, 32, 5, std::vector<int32_t>(32 * 15)), "unexpected end of file"},
+        {"no event lists", MapHead(576, 20, 15, 32, 5, std::vector<int32_t>(32 * 15)), "the file ends here"},
     };
     // A cell count far beyond the file.
     cBytes huge = MapHead(576, 20, 15, 32, 5, {});
@@ -150,7 +150,7 @@ TEST_F(WorldMapFileTest, DamagedGridsAreRefusedWithoutChangingTheMap) {
     uint32_t absurd = 0x40000000;
     std::memcpy(hugeBytes.data() + hugeBytes.size() - 4, &absurd, 4);
     cases.push_back({"cell count beyond the file", cBytes().Raw(hugeBytes.data(), hugeBytes.size()),
-                     "more than the file can hold"});
+                     "a list of 1073741824 entries where the editor makes at most"});
 
     ASSERT_EQ(CreateReportLog((m_Folder / "report.txt").string()), 1);
     for (const cCase& c : cases) {
