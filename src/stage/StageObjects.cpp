@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "persist/ByteStream.h"
+#include "persist/DataVersion.h"
 #include "persist/LoadCancel.h"
 #include "persist/RecordFile.h"
 #include "refs/ProjectRefs.h"
