@@ -79,7 +79,8 @@ TEST_F(EditCommandTest, BuildsALevelWithTheCanvasTools) {
         "redo\n"
         "undo\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    // The stage has no player: saved all the same, with the editor's warning.
+    EXPECT_EQ(run.err, "quorvan4-tool: note: まだプレイヤーが配置されていないので遊ぶことはできません！\n");
     EXPECT_EQ(Written<cEdBlock>(0, 0, 10, 6),
               "..........\n"
               "..1.......\n"
