@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Project.h"
+#include "persist/ProjectFiles.h"
 #include "platform/Processes.h"
 #include "support/TestProject.h"
 #include "testplay/PeBuilder.h"
@@ -73,6 +74,37 @@ TEST_F(TestPlay, WholeGameStartsTheProgramInTheProjectFolderWithoutArguments) {
     EXPECT_FALSE(g_Project.m_bTestPlaying);
     auto started = ReadFile("started.txt");
     EXPECT_EQ(std::string(started.begin(), started.end()), std::filesystem::current_path().string() + "\n\n");
+}
+
+TEST_F(TestPlay, AStageTestSavesTheStageAndGetsItsHistoryBackWhenTheGameEnds) {
+    WriteGameScript();
+    CreateProjectFolders();
+    cProject& p = g_Project;
+    p.m_Stage.m_UndoCount = 5;
+    p.m_Stage.CharaAt(2, 3).graphic = 7;
+    p.m_Stage.CharaAt(2, 3).m_Control = kControlPlayer;
+    p.m_StagePath = ".\\data\\stg4\\a.stg4_576";
+    ASSERT_EQ(p.m_Stage.SaveFile(p.m_StagePath), 1);
+    p.m_bStageOpen = true;
+    p.m_EditState.RebuildHistory(p.m_Stage);
+    p.m_Stage.BlockAt(0, 0).graphic = 4;
+    p.m_bStageModified = p.m_bCommonModified = true;
+
+    LaunchTestPlay(0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(p.m_bStageModified);
+    EXPECT_FALSE(p.m_bCommonModified);
+    EXPECT_EQ(p.m_EditState.History().Count(), 0);  // released while the game runs
+    EXPECT_TRUE(Exists("data/CommonPalette.cplt4"));
+    cEdStage saved;
+    ASSERT_EQ(saved.LoadFile(p.m_StagePath), 1);
+    EXPECT_EQ(saved.BlockAt(0, 0).graphic, 4);
+
+    WaitForGameToEnd();
+    EXPECT_EQ(p.m_EditState.History().Count(), 5);
+    auto started = ReadFile("started.txt");
+    EXPECT_EQ(std::string(started.begin(), started.end()),
+              std::filesystem::current_path().string() + "\n./data/stg4/a.stg4_576\n");
 }
 
 TEST_F(TestPlay, MissingProgramOrUnsavedStageIsRefused) {
