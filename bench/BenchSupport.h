@@ -7,8 +7,17 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/Project.h"
 #include "flow/CommandDefaults.h"
+#include "persist/DataVersion.h"
 #include "stage/Stage.h"
+
+// Every benchmark runs inside a fresh project, as the editor does: palette
+// references and inheritance are judged against it.
+inline void StartProject() {
+    SetDataVersion(kDataVersion, 0);
+    g_Project.Reset();
+}
 
 using Clock = std::chrono::steady_clock;
 

@@ -94,7 +94,7 @@ void FillUndoRedo(const char* name, int layer) {
 // The project's stage at the largest size, every cell of the three layers
 // occupied, with entry 1 of each stage palette list as full as the cells.
 cEdStage& FullStage() {
-    SetDataVersion(kDataVersion, 0);
+    StartProject();
     g_Project.m_bStageOpen = true;
     cEdStage& stage = g_Project.m_Stage;
     stage.SetSize(kSide, kSide, 0, 0);

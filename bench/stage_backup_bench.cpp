@@ -46,7 +46,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main() {
-    SetDataVersion(kDataVersion, 0);
+    StartProject();
     const auto folder = std::filesystem::temp_directory_path() / "quorvan-backup-bench";
     std::filesystem::create_directories(folder / "data" / "stg4");
     std::filesystem::create_directories(folder / "data" / "work");

@@ -305,7 +305,7 @@ int Driver(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     g_Self = fs::canonical("/proc/self/exe").string();
-    SetDataVersion(kDataVersion, 0);
+    StartProject();
     const std::string phase = argc > 1 ? argv[1] : "";
     if (phase == "save" && argc == 4) return PhaseSave(std::atoi(argv[2]), argv[3]);
     if (phase == "load" && argc == 3) return PhaseLoad(argv[2]);
