@@ -77,14 +77,29 @@ std::size_t GridAllowance() {
 
 }  // namespace
 
+// Every form that the plain delete frees must come from here too (the fuzzing
+// engine itself allocates with the nothrow form).
 void* operator new(std::size_t n) { return Allocate(n); }
 void* operator new[](std::size_t n) { return Allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The seed folder is named from where the run was started.
+    const char* seedDir = std::getenv("QUORVAN_FUZZ_SEED_DIR");
+    const std::filesystem::path seeds = seedDir ? std::filesystem::absolute(seedDir) : std::filesystem::path();
     // Every run works in its own scratch folder with the built-in project data.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quorvan-fuzz-" + Type().name + "-" + std::to_string(::getpid()));
@@ -93,9 +108,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetDataVersion(kDataVersion, 0);
     g_Project.Reset();
     // A valid file of the type for the corpus to start from, when asked for one.
-    if (const char* seedDir = std::getenv("QUORVAN_FUZZ_SEED_DIR")) {
+    if (!seeds.empty()) {
         auto document = Type().create();
-        std::string seed = (std::filesystem::path(seedDir) / ("default-" + InputName())).string();
+        std::string seed = (seeds / ("default-" + InputName())).string();
         if (!document->Save(*StoredPath(seed))) std::abort();
     }
     return 0;

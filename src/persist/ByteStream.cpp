@@ -69,7 +69,7 @@ bool cReader::ReadBeyondBuffer(void* dest, std::size_t n) {
         char* to = static_cast<char*>(dest);
         while (n > 0) {
             const std::size_t part = std::min(n, m_Bytes.size() - m_Pos);
-            std::memcpy(to, m_Bytes.data() + m_Pos, part);
+            if (part > 0) std::memcpy(to, m_Bytes.data() + m_Pos, part);  // an empty buffer has no data()
             m_Pos += part;
             to += part;
             n -= part;
