@@ -354,32 +354,28 @@ TEST_F(WorldMapEditorTest, EventMenu) {
 }
 
 TEST_F(WorldMapEditorTest, ClearCommandsAskFirst) {
-    struct Case {
-        bool (cWorldMapEditState::*command)();
-        const char* question;
-    } cases[] = {{&cWorldMapEditState::ClearAllChips, "全てのマップチップをクリアしますか？"},
-                 {&cWorldMapEditState::ClearAllEvents, "全てのイベントをクリアしますか？"}};
-    for (const Case& c : cases) {
+    for (bool chips : {true, false}) {
+        auto clear = [&] { return chips ? m_Edit.ClearAllChips() : m_Edit.ClearAllEvents(); };
+        const char* question = chips ? "全てのマップチップをクリアしますか？" : "全てのイベントをクリアしますか？";
         g_Project.Reset();
         m_Shell.m_Shown.clear();
         Chip(1, 1) = 6;
         m_Map.PlaceEvent(Event("a"), 1, 1);
-        bool chips = c.command == &cWorldMapEditState::ClearAllChips;
 
         m_Shell.m_Answers = {eAnswer::kNo};
-        EXPECT_FALSE((m_Edit.*c.command)());
+        EXPECT_FALSE(clear());
         EXPECT_EQ(Chip(1, 1), 6);
         EXPECT_EQ(m_Map.m_Events.size(), 1u);
         EXPECT_FALSE(m_Edit.CanUndo());
         EXPECT_FALSE(m_Edit.m_bModified);
 
         m_Shell.m_Answers = {eAnswer::kYes};
-        EXPECT_TRUE((m_Edit.*c.command)());
+        EXPECT_TRUE(clear());
         EXPECT_EQ(Chip(1, 1), chips ? 0 : 6);
         EXPECT_EQ(m_Map.m_Events.size(), chips ? 1u : 0u);
         EXPECT_TRUE(m_Edit.m_bModified);
         ASSERT_EQ(m_Shell.m_Shown.size(), 2u);
-        EXPECT_EQ(m_Shell.m_Shown[1].text, text::Sjis(c.question));
+        EXPECT_EQ(m_Shell.m_Shown[1].text, text::Sjis(question));
         EXPECT_EQ(m_Shell.m_Shown[1].caption, text::Sjis("データクリアの確認"));
         EXPECT_EQ(m_Shell.m_Shown[1].buttons, platform::eButtons::kYesNo);
 
