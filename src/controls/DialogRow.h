@@ -38,7 +38,7 @@ struct cDialogRow {
     eRowControl control = eRowControl::kValue;
     std::string label;  // Shift-JIS
     std::string tooltip;
-    cValueSpec spec;                          // kValue
+    cValueSpec valueSpec;                          // kValue
     const text::cTextTable* words = nullptr;  // kChoice
     cComboMap choiceMap;                      // kChoice
     cTextLimits textLimits;                   // kText
@@ -81,7 +81,7 @@ template <class R, class M>
 cDialogRow<R> ValueRow(std::string_view labelUtf8, M R::*member, double min, double max, double step = 1,
                        cEnableRule<R> enabled = nullptr) {
     cDialogRow<R> row = BoundRow(eRowControl::kValue, labelUtf8, member, enabled);
-    row.spec = SpecFor<M>(min, max, step);
+    row.valueSpec = SpecFor<M>(min, max, step);
     return row;
 }
 
@@ -129,7 +129,7 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
             c.checked = row.get(r) != 0;
             break;
         case eRowControl::kValue:
-            c.value = ShowValue(row.spec, row.get(r));
+            c.value = ShowValue(row.valueSpec, row.get(r));
             break;
         case eRowControl::kChoice: {
             const double v = row.get(r);
@@ -156,7 +156,7 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
             row.set(r, c.checked ? 1 : 0);
             break;
         case eRowControl::kValue:
-            row.set(r, ValueToApply(row.spec, c.value));
+            row.set(r, ValueToApply(row.valueSpec, c.value));
             break;
         case eRowControl::kChoice:
             if (c.choice >= 0 && row.words && c.choice < static_cast<int>(row.words->Size())) {

@@ -58,11 +58,11 @@ double RoundToDecimals(double value, int decimals) {
     return std::strtod(buffer, nullptr);
 }
 
-double ClampToRange(const cValueSpec& spec, double value) { return std::max(spec.min, std::min(spec.max, value)); }
+double ClampToRange(const cValueSpec& valueSpec, double value) { return std::max(valueSpec.min, std::min(valueSpec.max, value)); }
 
 // The text a value is shown with when nothing typed stands in its place.
-cValueText Shown(const cValueSpec& spec, double value) {
-    return {FormatValue(spec, ClampToRange(spec, value)), {}, false};
+cValueText Shown(const cValueSpec& valueSpec, double value) {
+    return {FormatValue(valueSpec, ClampToRange(valueSpec, value)), {}, false};
 }
 
 }  // namespace
@@ -81,17 +81,17 @@ int cValueSpec::Decimals() const { return IsFloating() ? StepDecimals(step) : 0;
 
 double cValueSpec::EmptyValue() const { return std::max(min, 0.0); }
 
-cParsedValue ParseValueText(const cValueSpec& spec, std::string_view text) {
+cParsedValue ParseValueText(const cValueSpec& valueSpec, std::string_view text) {
     cParsedValue p;
     p.cleaned = Clean(text);
     if (p.cleaned.empty()) {
         p.bEmpty = true;
-        p.value = spec.EmptyValue();
+        p.value = valueSpec.EmptyValue();
         return p;
     }
-    const cLimits limits = TypeLimits(spec.type);
-    if (spec.IsFloating()) {
-        p.value = RoundToDecimals(std::strtod(p.cleaned.c_str(), nullptr), spec.Decimals());
+    const cLimits limits = TypeLimits(valueSpec.type);
+    if (valueSpec.IsFloating()) {
+        p.value = RoundToDecimals(std::strtod(p.cleaned.c_str(), nullptr), valueSpec.Decimals());
         p.value = std::clamp(p.value, limits.low, limits.high);
         p.typed = p.cleaned;
         return p;
@@ -100,45 +100,45 @@ cParsedValue ParseValueText(const cValueSpec& spec, std::string_view text) {
     if (p.cleaned == "-") {
         p.typed = "-";
     } else if (p.cleaned[0] == '-' && ReadInteger(p.cleaned.substr(1)) == v) {
-        p.typed = "-" + FormatValue(spec, v);  // "-0" while a negative number is being typed
+        p.typed = "-" + FormatValue(valueSpec, v);  // "-0" while a negative number is being typed
     }
     p.value = std::clamp(v, limits.low, limits.high);
     if (p.value != v) p.typed.clear();
     return p;
 }
 
-std::string FormatValue(const cValueSpec& spec, double value) {
+std::string FormatValue(const cValueSpec& valueSpec, double value) {
     char buffer[400];
-    if (spec.IsFloating()) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", spec.Decimals(), value);
+    if (valueSpec.IsFloating()) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", valueSpec.Decimals(), value);
     } else {
         std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
     }
     return buffer;
 }
 
-cValueText ShowValue(const cValueSpec& spec, double value) { return Shown(spec, value); }
+cValueText ShowValue(const cValueSpec& valueSpec, double value) { return Shown(valueSpec, value); }
 
-cValueText EditValueText(const cValueSpec& spec, std::string_view newText) {
-    const cParsedValue p = ParseValueText(spec, newText);
+cValueText EditValueText(const cValueSpec& valueSpec, std::string_view newText) {
+    const cParsedValue p = ParseValueText(valueSpec, newText);
     if (p.bEmpty) return {p.cleaned, {}, true};
-    const double clamped = ClampToRange(spec, p.value);
-    if (clamped != p.value) return Shown(spec, clamped);
+    const double clamped = ClampToRange(valueSpec, p.value);
+    if (clamped != p.value) return Shown(valueSpec, clamped);
     if (!p.typed.empty()) return {p.typed, p.typed, false};
-    return Shown(spec, p.value);
+    return Shown(valueSpec, p.value);
 }
 
-cValueText LeaveValueText(const cValueSpec& spec, const cValueText& box) {
-    return Shown(spec, ParseValueText(spec, box.text).value);
+cValueText LeaveValueText(const cValueSpec& valueSpec, const cValueText& box) {
+    return Shown(valueSpec, ParseValueText(valueSpec, box.text).value);
 }
 
-cValueText SpinValueText(const cValueSpec& spec, const cValueText& box, int steps) {
-    return Shown(spec, ParseValueText(spec, box.text).value + spec.step * steps);
+cValueText SpinValueText(const cValueSpec& valueSpec, const cValueText& box, int steps) {
+    return Shown(valueSpec, ParseValueText(valueSpec, box.text).value + valueSpec.step * steps);
 }
 
-double ValueToApply(const cValueSpec& spec, const cValueText& box) {
-    const cLimits limits = TypeLimits(spec.type);
-    return std::clamp(ClampToRange(spec, ParseValueText(spec, box.text).value), limits.low, limits.high);
+double ValueToApply(const cValueSpec& valueSpec, const cValueText& box) {
+    const cLimits limits = TypeLimits(valueSpec.type);
+    return std::clamp(ClampToRange(valueSpec, ParseValueText(valueSpec, box.text).value), limits.low, limits.high);
 }
 
 std::string TypedValueChars(std::string_view utf8) {

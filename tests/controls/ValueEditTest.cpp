@@ -11,7 +11,7 @@ using namespace ctl;
 
 TEST(ValueEditTest, EachEditShowsTheLimitAtOnceAndKeepsUnfinishedInput) {
     struct cCase {
-        cValueSpec spec;
+        cValueSpec valueSpec;
         const char* typed;
         const char* shown;
     } cases[] = {
@@ -36,7 +36,7 @@ TEST(ValueEditTest, EachEditShowsTheLimitAtOnceAndKeepsUnfinishedInput) {
         {SpecFor<float>(0, 5, 0.5), "9", "5.0"},
     };
     for (const cCase& c : cases) {
-        EXPECT_EQ(EditValueText(c.spec, c.typed).text, c.shown) << c.typed;
+        EXPECT_EQ(EditValueText(c.valueSpec, c.typed).text, c.shown) << c.typed;
     }
 }
 
