@@ -13,6 +13,7 @@
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"
+#include "database/ObjectKind.h"
 #include "persist/Record.h"
 #include "stage/PaletteOps.h"
 
@@ -94,17 +95,6 @@ const cEdProjectOption& ProjectOption();
 template <class T>
 const T& DefaultRecord() {
     return ProjectOption().Template<T>();
-}
-
-// The kind a record class is listed under.
-template <class T>
-constexpr ePaletteObject ObjectKindOf() {
-    if constexpr (std::is_same_v<T, cEdBlock>)
-        return kPaletteBlocks;
-    else if constexpr (std::is_same_v<T, cEdChara>)
-        return kPaletteCharas;
-    else
-        return kPaletteItems;
 }
 
 // The project's default inheritance of records of class T in situation `c`

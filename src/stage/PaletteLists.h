@@ -7,6 +7,7 @@
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"
+#include "database/ObjectKind.h"
 
 struct cPaletteLists {
     std::vector<cEdBlock> m_Blocks = std::vector<cEdBlock>(1);
@@ -16,14 +17,7 @@ struct cPaletteLists {
     // The list of records of type T.
     template <class T>
     std::vector<T>& Of() {
-        if constexpr (std::is_same_v<T, cEdBlock>)
-            return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>)
-            return m_Charas;
-        else {
-            static_assert(std::is_same_v<T, cEdItem>, "palettes hold blocks, characters and items");
-            return m_Items;
-        }
+        return PerKind<T>(m_Blocks, m_Charas, m_Items);
     }
     template <class T>
     const std::vector<T>& Of() const {

@@ -12,6 +12,7 @@
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"
+#include "database/ObjectKind.h"
 #include "persist/Record.h"
 #include "settings/VarNames.h"
 #include "stage/AutoVanish.h"
@@ -116,12 +117,7 @@ public:
     // The layer of records of type T.
     template <class T>
     std::vector<T>& Layer() {
-        if constexpr (std::is_same_v<T, cEdBlock>)
-            return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>)
-            return m_Charas;
-        else
-            return m_Items;
+        return PerKind<T>(m_Blocks, m_Charas, m_Items);
     }
 
     // Re-resolves the occupied cells of layer T that inherit from the stage palette.

@@ -48,12 +48,7 @@ struct cUndoStep {
 
     template <class T>
     cLayerChanges<T>& Of() {
-        if constexpr (std::is_same_v<T, cEdBlock>)
-            return m_Blocks;
-        else if constexpr (std::is_same_v<T, cEdChara>)
-            return m_Charas;
-        else
-            return m_Items;
+        return PerKind<T>(m_Blocks, m_Charas, m_Items);
     }
 };
 

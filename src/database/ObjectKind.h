@@ -1,0 +1,28 @@
+#pragma once
+// Which of the three object kinds a record class is, and which of three
+// members held per kind (blocks, characters, items) belongs to it.
+#include <tuple>
+#include <type_traits>
+
+#include "refs/PaletteKinds.h"
+
+class cEdBlock;
+class cEdChara;
+class cEdItem;
+
+template <class T>
+constexpr ePaletteObject ObjectKindOf() {
+    if constexpr (std::is_same_v<T, cEdBlock>)
+        return kPaletteBlocks;
+    else if constexpr (std::is_same_v<T, cEdChara>)
+        return kPaletteCharas;
+    else {
+        static_assert(std::is_same_v<T, cEdItem>, "objects are blocks, characters and items");
+        return kPaletteItems;
+    }
+}
+
+template <class T, class Blocks, class Charas, class Items>
+auto& PerKind(Blocks& blocks, Charas& charas, Items& items) {
+    return std::get<ObjectKindOf<T>()>(std::tie(blocks, charas, items));
+}
