@@ -29,6 +29,8 @@ std::string DefaultCopyPath(const std::string& dataPath);
 struct cLoadOptions {
     // False for read-only use (the command-line tool): nothing is written.
     bool writeBack = true;
+    // The editor's pictures (palettes, sheets); the command-line tool needs none.
+    bool pictures = false;
 };
 
 enum class eLoadedFrom { kData, kDefault, kBuiltIn };
