@@ -42,8 +42,6 @@ bool InitApplication(platform::WindowRef owner) {
     return true;
 }
 
-void ShutdownApplication() {
-    SaveAtExit(g_StartupDone);
-}
+void ShutdownApplication() { SaveAtExit(g_StartupDone); }
 
 }  // namespace startup

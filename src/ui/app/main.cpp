@@ -1,13 +1,40 @@
+// quorvan4 [PROJECT_DIR]: the editor, working on the project in PROJECT_DIR
+// (the current folder when none is given).
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <cstdio>
 
+#include "app/Startup.h"
+#include "base/Messages.h"
+#include "text/Sjis.h"
 #include "ui/app/Application.h"
+#include "ui/app/InstanceLock.h"
+#include "ui/app/MainFrame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::ConfigureApplication(app);
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Quorvan4"));
-    frame.show();
-    return app.exec();
+    const QStringList args = QApplication::arguments();
+    const QString folder = args.size() > 1 ? args[1] : QDir::currentPath();
+    if (!QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "quorvan4: cannot open the project folder '%s'\n", qPrintable(folder));
+        return 1;
+    }
+    // Before the report log: a second start must not empty the log of the editor that runs.
+    ui::cInstanceLock lock;
+    if (!lock.Acquire(QDir::currentPath())) {
+        ShowMessage(nullptr, text::Sjis("既に起動しています"), text::Sjis("二重起動"), platform::eButtons::kOk);
+        return 0;
+    }
+    if (!startup::OpenReportLog()) return 0;
+    if (!startup::InitApplication(nullptr)) return 0;
+    int code = 0;
+    {
+        ui::cMainFrame frame;
+        frame.show();
+        g_StartupDone = true;
+        code = QApplication::exec();
+    }
+    startup::ShutdownApplication();
+    return code;
 }
