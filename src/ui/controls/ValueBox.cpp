@@ -32,6 +32,8 @@ void cValueBox::SetSpec(const ctl::cValueSpec& valueSpec) {
 
 void cValueBox::ShowValue(double value) { Show(ctl::ShowValue(m_Spec, value), false); }
 
+void cValueBox::ShowBox(const ctl::cValueText& box) { Show(box, false); }
+
 void cValueBox::stepBy(int steps) {
     Show(ctl::SpinValueText(m_Spec, m_Box, steps), true);
     selectAll();

@@ -18,6 +18,8 @@ public:
     const ctl::cValueSpec& Spec() const { return m_Spec; }
 
     void ShowValue(double value);
+    // Shows what a box held (a row loaded by the core).
+    void ShowBox(const ctl::cValueText& box);
     // What the box holds, for the rows and for OK.
     const ctl::cValueText& Box() const { return m_Box; }
     double Value() const { return ctl::ValueToApply(m_Spec, m_Box); }
