@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <algorithm>
 
 #include "platform/Shell.h"
 #include "ui/controls/CountDialog.h"

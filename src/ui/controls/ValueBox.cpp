@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -19,6 +20,7 @@ bool IsTypedText(const QKeyEvent& event) {
 
 cValueBox::cValueBox(QWidget* parent) : QAbstractSpinBox(parent) {
     setAttribute(Qt::WA_InputMethodEnabled);
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     // Only the user's edits are settled: the box's own rewrites come back as textChanged alone.
     connect(lineEdit(), &QLineEdit::textEdited, this, &cValueBox::TakeEditedText);
