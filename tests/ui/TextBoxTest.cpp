@@ -97,15 +97,28 @@ private slots:
         uitest::TypeText(message.box, full + QStringLiteral("x"));
         QCOMPARE(message.box->toPlainText(), full + QStringLiteral("\nx"));
         QCOMPARE(message.box->Stored(), text::Sjis((full + QStringLiteral("\r\nx")).toStdString()));
-        QTest::keyClick(message.box, Qt::Key_Left);
-        QTest::keyClick(message.box, Qt::Key_Backspace);
-        QCOMPARE(message.box->toPlainText(), full + QStringLiteral("\nx"));
-        QCOMPARE(message.box->textCursor().position(), 40);  // still in front of the x
         for (int line = 2; line < 29; ++line) QTest::keyClick(message.box, Qt::Key_Return);
         QCOMPARE(message.box->blockCount(), 29);
         QTest::keyClick(message.box, Qt::Key_Return);
         QCOMPARE(message.box->blockCount(), 29);
         QCOMPARE(ctl::TextLines(message.box->Stored()), 29);
+
+        // Backspace at the start of a line whose line above holds 38 characters
+        // (and the break in front of it, one more) is refused; above a shorter
+        // line it joins the two.
+        const QString lines = QStringLiteral("a\n") + QString(38, QChar(0x3042)) + QStringLiteral("\nxy");
+        cWindow<ui::cTextArea> joined(ctl::cTextLimits::MultiLine(true, 39, 29),
+                                      text::Sjis(QString(lines).replace("\n", "\r\n").toStdString()));
+        QTextCursor cursor = joined.box->textCursor();
+        cursor.setPosition(41);  // in front of the x
+        joined.box->setTextCursor(cursor);
+        QTest::keyClick(joined.box, Qt::Key_Backspace);
+        QCOMPARE(joined.box->toPlainText(), lines);
+        QCOMPARE(joined.box->textCursor().position(), 41);
+        cursor.setPosition(2);
+        joined.box->setTextCursor(cursor);
+        QTest::keyClick(joined.box, Qt::Key_Backspace);
+        QVERIFY(joined.box->toPlainText().startsWith(QStringLiteral("a") + QString(38, QChar(0x3042)) + "\n"));
     }
 };
 QV_UI_TEST(TextBoxTest)
