@@ -1,4 +1,5 @@
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -150,6 +151,21 @@ private slots:
         QCOMPARE(Names(one), "0a");
         QCOMPARE(m_Shell.m_Beeps, 2);
         QCOMPARE(changed.count(), 0);
+    }
+
+    void AnOperationKeepsTheFirstLineShown() {
+        std::vector<cNote> v = Notes("0" + std::string(200, 'a'));
+        cWindow w(v, ctl::eListMode::kAppendClear, {1, 1, 999, false, false, false});
+        w.window.resize(200, 200);
+        QApplication::processEvents();
+        w.list->scrollToItem(w.list->item(120), QAbstractItemView::PositionAtTop);
+        const int top = w.list->verticalScrollBar()->value();
+        QVERIFY(top > 0);
+        w.Click(w.list->indexAt(QPoint(5, 5)).row() + 2);
+        QTest::keyClick(w.list, Qt::Key_Delete);
+        QApplication::processEvents();  // the list lays its lines out late
+        QCOMPARE(Names(v)[123], '+');
+        QCOMPARE(w.list->verticalScrollBar()->value(), top);
     }
 
     void PopupMenuOffersTheModesCommands() {

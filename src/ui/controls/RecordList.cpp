@@ -52,7 +52,7 @@ void cRecordList::Select(const ctl::cListSelection& sel) {
     clearSelection();
     if (sel.caret >= 0 && sel.caret < count()) {
         setCurrentRow(sel.caret, QItemSelectionModel::NoUpdate);
-        scrollToItem(item(sel.caret));
+        scrollToItem(item(sel.caret), QAbstractItemView::EnsureVisible);
     }
     const std::vector<int> lines = m_Shape.bMultiSelect ? sel.selected : std::vector<int>{sel.caret};
     for (int line : lines) {
