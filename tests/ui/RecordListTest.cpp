@@ -168,6 +168,21 @@ private slots:
         QCOMPARE(w.list->verticalScrollBar()->value(), top);
     }
 
+    void RefillAfterTheOwnerShortenedTheVector() {
+        std::vector<cNote> v = Notes("0abcde");
+        cWindow w(v, ctl::eListMode::kInsertDelete, {1, 0, 9, false, false, false});
+        QSignalSpy chosen(w.list, &ui::cRecordList::recordChosen);
+        w.Click(4);
+        v.resize(3);
+        w.list->Refill();
+        QCOMPARE(w.list->count(), 2);
+        QCOMPARE(w.list->EditedRecord(), 2);
+        QCOMPARE(chosen.last().first().toInt(), 2);
+        v.resize(1);
+        w.list->Refill();
+        QCOMPARE(w.list->EditedRecord(), -1);
+    }
+
     void PopupMenuOffersTheModesCommands() {
         const struct {
             ctl::eListMode mode;

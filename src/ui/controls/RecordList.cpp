@@ -44,6 +44,9 @@ void cRecordList::Refill() {
     clear();
     for (const std::string& line : m_Records->Lines(m_Shape)) addItem(FromSjis(line));
     m_bFilling = false;
+    // The owner may have shortened the vector: a caret beyond it moves to the last record.
+    const int shown = ctl::ShownCount(m_Shape, m_Records->Size());
+    if (m_Sel.caret >= count()) m_Sel = ctl::cListSelection::Line(shown - 1);
     Select(m_Sel);
 }
 
