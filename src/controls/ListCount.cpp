@@ -20,6 +20,8 @@ std::string CountLossQuestion(int oldCount, int newCount, const cCountLoss& loss
     return FormatMessageTextf(format.c_str(), oldCount, newCount, loss.firstLost, loss.lastLost, loss.Count());
 }
 
+std::string CountDialogCaption() { return text::Sjis("データ数"); }
+
 std::string CountLossCaption() { return text::Sjis("データ数の変更"); }
 
 }  // namespace ctl

@@ -14,6 +14,9 @@ namespace ctl {
 // The box: the number of shown records, minCount..maxCount, step 1.
 cValueSpec CountSpec(const cListShape& shape);
 
+// The dialog's caption, "データ数" (Shift-JIS).
+std::string CountDialogCaption();
+
 // What a new count drops: the shown numbers (1-based) of the records cut
 // from the end; none when the count grows, stays or is refused.
 struct cCountLoss {

@@ -7,6 +7,11 @@ const text::cTextTable& RangeOpWords() {
     return words;
 }
 
+const std::string& RangeMoveText(eRangeText which) {
+    static const text::cTextTable texts{"データの移動", "範囲の先頭", "範囲の末尾", "移動先", "操作"};
+    return texts[static_cast<long long>(which)];
+}
+
 cValueSpec RangeEndSpec(std::size_t size) { return SpecFor<int32_t>(1, static_cast<double>(size) - 1); }
 
 cValueSpec RangeDestSpec(std::size_t size) { return SpecFor<int32_t>(1, static_cast<double>(size)); }

@@ -16,6 +16,10 @@ enum class eRangeOp : uint8_t { kMove, kCopyInsert, kDelete };
 // "移動", "コピー＆挿入", "削除", in combo order.
 const text::cTextTable& RangeOpWords();
 
+// The dialog's caption and the labels of its boxes and its combo.
+enum class eRangeText : uint8_t { kCaption, kFrom, kTo, kDest, kOp };
+const std::string& RangeMoveText(eRangeText which);
+
 struct cRangeMove {
     eRangeOp op = eRangeOp::kMove;
     int from = 1;

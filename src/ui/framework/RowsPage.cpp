@@ -1,0 +1,142 @@
+#include "ui/framework/RowsPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/RowFileChoice.h"
+#include "ui/controls/SjisText.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/ValueBox.h"
+
+namespace ui {
+
+cRowsPageBase::cRowsPageBase(QWidget* parent) : QWidget(parent), m_Form(new QFormLayout(this)) {}
+
+void cRowsPageBase::AddRow(const cRowLook& look) {
+    cRowWidgets row;
+    const QString label = FromSjis(look.label);
+    switch (look.control) {
+        case ctl::eRowControl::kCheck:
+            row.check = new QCheckBox(label, this);
+            row.control = row.check;
+            connect(row.check, &QCheckBox::toggled, this, &cRowsPageBase::TakeEdit);
+            break;
+        case ctl::eRowControl::kValue:
+            row.value = new cValueBox(this);
+            row.value->SetSpec(look.valueSpec);
+            row.control = row.value;
+            connect(row.value, &cValueBox::edited, this, &cRowsPageBase::TakeEdit);
+            break;
+        case ctl::eRowControl::kChoice:
+            row.choice = new QComboBox(this);
+            if (look.words) {
+                for (const std::string& word : look.words->Rows()) row.choice->addItem(FromSjis(word));
+            }
+            row.control = row.choice;
+            connect(row.choice, &QComboBox::activated, this, &cRowsPageBase::TakeEdit);
+            break;
+        case ctl::eRowControl::kText:
+            row.control = TextRowControl(look, row);
+            break;
+        case ctl::eRowControl::kNote: {
+            auto* note = new QLabel(label, this);
+            note->setWordWrap(true);
+            row.label = note;
+            break;
+        }
+    }
+    if (row.control && !row.check) {
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(row.control);
+        row.label = caption;
+    }
+    if (!look.tooltip.empty()) {
+        for (QWidget* w : {row.label, row.control}) {
+            if (w) w->setToolTip(FromSjis(look.tooltip));
+        }
+    }
+    if (row.check) {
+        m_Form->addRow(QString(), row.control);
+    } else if (row.control) {
+        m_Form->addRow(row.label, row.control);
+    } else {
+        m_Form->addRow(row.label);
+    }
+    m_Widgets.push_back(row);
+}
+
+QWidget* cRowsPageBase::TextRowControl(const cRowLook& look, cRowWidgets& row) {
+    QWidget* box;
+    if (look.textLimits.maxLines > 1) {
+        auto* area = new cTextArea(this);
+        connect(area, &cTextArea::edited, this, &cRowsPageBase::TakeEdit);
+        row.text = area;
+        box = area;
+    } else {
+        auto* line = new cTextLine(this);
+        connect(line, &cTextLine::edited, this, &cRowsPageBase::TakeEdit);
+        row.text = line;
+        box = line;
+    }
+    row.text->SetLimits(look.textLimits);
+    if (look.file.title.empty()) return box;
+
+    // A file name: the box and its "参照" button side by side.
+    auto* pair = new QWidget(this);
+    auto* layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 1);
+    row.browse = new QPushButton(FromSjis(ctl::RowFileButtonText()), pair);
+    layout->addWidget(row.browse);
+    cTextControl* text = row.text;
+    connect(row.browse, &QPushButton::clicked, this, [this, text, file = look.file] {
+        if (const std::optional<std::string> chosen = ctl::ChooseRowFile(file)) {
+            text->Open(*chosen);
+            TakeEdit();
+        }
+    });
+    return pair;
+}
+
+std::vector<ctl::cRowContent> cRowsPageBase::ReadContents() const {
+    std::vector<ctl::cRowContent> contents(m_Widgets.size());
+    for (std::size_t i = 0; i < m_Widgets.size(); ++i) {
+        const cRowWidgets& row = m_Widgets[i];
+        ctl::cRowContent& c = contents[i];
+        if (row.check) c.checked = row.check->isChecked();
+        if (row.value) c.value = row.value->Box();
+        if (row.choice) c.choice = row.choice->currentIndex();
+        if (row.text) c.text = row.text->State();
+    }
+    return contents;
+}
+
+void cRowsPageBase::ShowContents(const std::vector<ctl::cRowContent>& contents) {
+    m_bLoading = true;
+    for (std::size_t i = 0; i < m_Widgets.size() && i < contents.size(); ++i) {
+        const cRowWidgets& row = m_Widgets[i];
+        const ctl::cRowContent& c = contents[i];
+        if (row.check) row.check->setChecked(c.checked);
+        if (row.value) row.value->ShowBox(c.value);
+        if (row.choice) row.choice->setCurrentIndex(c.choice);
+        if (row.text) row.text->Open(c.text.text);
+    }
+    m_bLoading = false;
+}
+
+void cRowsPageBase::EnableRow(std::size_t i, bool enabled) {
+    const cRowWidgets& row = m_Widgets.at(i);
+    for (QWidget* w : {row.label, row.control}) {
+        if (w) w->setEnabled(enabled);
+    }
+}
+
+void cRowsPageBase::TakeEdit() {
+    if (!m_bLoading) Edited();
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// The "参照" button of a file row: the dialog it asks for and the stored,
+// project-relative answer.
+#include <gtest/gtest.h>
+
+#include "controls/RowFileChoice.h"
+#include "support/TestProject.h"
+#include "text/Sjis.h"
+
+namespace {
+
+using namespace ctl;
+
+TEST(RowFileChoiceTest, FilterPatternIsTheTextInParentheses) {
+    EXPECT_EQ(FilterPattern("BitmapFile ( *.bmp )"), "*.bmp");
+    EXPECT_EQ(FilterPattern("StageFile ( *.stg4_* )"), "*.stg4_*");
+    EXPECT_EQ(FilterPattern("*.wav"), "*.wav");
+    EXPECT_EQ(FilterPattern(""), "");
+}
+
+class RowFileChoiceProjectTest : public cTestProject {};
+
+TEST_F(RowFileChoiceProjectTest, AnswerIsRelativeToTheProject) {
+    const cFileChoice file{text::Sjis("ビットマップの選択"), "BitmapFile ( *.bmp )", "bmp\\back\\"};
+    m_Shell.m_FileAnswers.push_back((m_Folder / "bmp/back/sky.bmp").string());
+    EXPECT_EQ(ChooseRowFile(file), ".\\bmp\\back\\sky.bmp");
+    ASSERT_EQ(m_Shell.m_FileDialogs.size(), 1u);
+    EXPECT_EQ(m_Shell.m_FileDialogs[0].title, file.title);
+    EXPECT_EQ(m_Shell.m_FileDialogs[0].filterPattern, "*.bmp");
+    EXPECT_FALSE(ChooseRowFile(file).has_value());  // cancelled
+}
+
+}  // namespace
