@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
-#include "base/Messages.h"
 #include "app/Project.h"
+#include "base/Messages.h"
 #include "persist/ProjectFiles.h"
 #include "stage/StageHistoryHook.h"
 #include "stage/StageSizeFigures.h"
 #include "text/Sjis.h"
+
+cStageSizeEntry OpeningSizeEntry() {
+    const cEdStage& stage = g_Project.m_Stage;
+    const cEdEditConfig& config = g_Project.m_EditConfig;
+    return {stage.m_Width, stage.m_Height, config.m_ResizeChoices[0], config.m_ResizeChoices[1]};
+}
 
 eSizeApply ApplyStageSize(const cStageSizeEntry& entry) {
     cEdEditConfig& config = g_Project.m_EditConfig;

@@ -1,16 +1,13 @@
 #pragma once
 // Applying the stage settings to the current stage: the new size of the basic
 // page, and the routine that runs when the settings close.
-#include <cstdint>
-
-struct cStageSizeEntry {
-    int width = 0;
-    int height = 0;
-    std::uint32_t sideX = 0;  // 1: columns are added or removed at the left
-    std::uint32_t sideY = 0;  // 1: rows are added or removed at the top
-};
+#include "stage/StageSizeFigures.h"
 
 enum class eSizeApply { kUnchanged, kResized, kNoMemory, kFailed };
+
+// What the size entry shows when the page opens: the current stage's size
+// and the sides chosen last time.
+cStageSizeEntry OpeningSizeEntry();
 
 // Remembers the two side choices, raises the size to the smallest stage and
 // resizes the current stage when the size differs. A growth needs twice the

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "controls/DataCombo.h"
@@ -19,11 +20,12 @@
 namespace ctl {
 
 enum class eRowControl : uint8_t {
-    kCheck,   // a check box: 0 or 1
-    kValue,   // a number box with up-down buttons
-    kChoice,  // a combo of fixed words
-    kText,    // a text box; with a file choice, a "参照" button beside it
-    kNote,    // a line of explanation, bound to nothing
+    kCheck,       // a check box: 0 or 1
+    kValue,       // a number box with up-down buttons
+    kChoice,      // a combo of fixed words
+    kDataChoice,  // a combo of a project list, read when the page opens; position p stores p
+    kText,        // a text box; with a file choice, a "参照" button beside it
+    kNote,        // a line of explanation, bound to nothing
 };
 
 // The file dialog behind a "参照" button (texts Shift-JIS; the folder below the project).
@@ -38,12 +40,14 @@ struct cDialogRow {
     eRowControl control = eRowControl::kValue;
     std::string label;  // Shift-JIS
     std::string tooltip;
-    cValueSpec valueSpec;                          // kValue
-    const text::cTextTable* words = nullptr;  // kChoice
-    cComboMap choiceMap;                      // kChoice
-    cTextLimits textLimits;                   // kText
-    cFileChoice file;                         // kText: a path when the title is set
-    std::function<double(const R&)> get;      // kCheck, kValue, kChoice
+    cValueSpec valueSpec;                              // kValue
+    const text::cTextTable* words = nullptr;           // kChoice
+    cComboMap choiceMap;                               // kChoice
+    std::vector<std::string> (*listRows)() = nullptr;  // kDataChoice
+    cTextLimits textLimits;                            // kText
+    cFileChoice file;                                  // kText: a path when the title is set
+    std::string suffix;                                // Shift-JIS text shown after the control
+    std::function<double(const R&)> get;               // kCheck, kValue, kChoice, kDataChoice
     std::function<void(R&, double)> set;
     std::function<std::string(const R&)> getText;  // kText
     std::function<void(R&, const std::string&)> setText;
@@ -61,48 +65,70 @@ struct cRowContent {
 template <class R>
 using cEnableRule = bool (*)(const R&);
 
-template <class R, class M>
-cDialogRow<R> BoundRow(eRowControl control, std::string_view labelUtf8, M R::*member, cEnableRule<R> enabled) {
-    cDialogRow<R> row;
+// The working copy of a row bound to a member of class C: C itself, or R
+// when given (a class derived from C, so that a page over a derived record
+// can bind the members of its bases).
+template <class R, class C>
+using tRowOwner = std::conditional_t<std::is_void_v<R>, C, R>;
+
+template <class R = void, class C, class M>
+cDialogRow<tRowOwner<R, C>> BoundRow(eRowControl control, std::string_view labelUtf8, M C::*member,
+                                     cEnableRule<tRowOwner<R, C>> enabled) {
+    static_assert(std::is_base_of_v<C, tRowOwner<R, C>>);
+    cDialogRow<tRowOwner<R, C>> row;
     row.control = control;
     row.label = text::Sjis(labelUtf8);
-    row.get = [member](const R& r) { return ReadMember(r.*member); };
-    row.set = [member](R& r, double v) { WriteMember(r.*member, v); };
+    row.get = [member](const tRowOwner<R, C>& r) { return ReadMember(r.*member); };
+    row.set = [member](tRowOwner<R, C>& r, double v) { WriteMember(r.*member, v); };
     row.enabled = enabled;
     return row;
 }
 
-template <class R, class M>
-cDialogRow<R> CheckRow(std::string_view labelUtf8, M R::*member, cEnableRule<R> enabled = nullptr) {
-    return BoundRow(eRowControl::kCheck, labelUtf8, member, enabled);
+template <class R = void, class C, class M>
+cDialogRow<tRowOwner<R, C>> CheckRow(std::string_view labelUtf8, M C::*member,
+                                     cEnableRule<tRowOwner<R, C>> enabled = nullptr) {
+    return BoundRow<R>(eRowControl::kCheck, labelUtf8, member, enabled);
 }
 
-template <class R, class M>
-cDialogRow<R> ValueRow(std::string_view labelUtf8, M R::*member, double min, double max, double step = 1,
-                       cEnableRule<R> enabled = nullptr) {
-    cDialogRow<R> row = BoundRow(eRowControl::kValue, labelUtf8, member, enabled);
+template <class R = void, class C, class M>
+cDialogRow<tRowOwner<R, C>> ValueRow(std::string_view labelUtf8, M C::*member, double min, double max, double step = 1,
+                                     cEnableRule<tRowOwner<R, C>> enabled = nullptr) {
+    cDialogRow<tRowOwner<R, C>> row = BoundRow<R>(eRowControl::kValue, labelUtf8, member, enabled);
     row.valueSpec = SpecFor<M>(min, max, step);
     return row;
 }
 
-template <class R, class M>
-cDialogRow<R> ChoiceRow(std::string_view labelUtf8, M R::*member, const text::cTextTable& words, cComboMap map = {},
-                        cEnableRule<R> enabled = nullptr) {
-    cDialogRow<R> row = BoundRow(eRowControl::kChoice, labelUtf8, member, enabled);
+template <class R = void, class C, class M>
+cDialogRow<tRowOwner<R, C>> ChoiceRow(std::string_view labelUtf8, M C::*member, const text::cTextTable& words,
+                                      cComboMap map = {}, cEnableRule<tRowOwner<R, C>> enabled = nullptr) {
+    cDialogRow<tRowOwner<R, C>> row = BoundRow<R>(eRowControl::kChoice, labelUtf8, member, enabled);
     row.words = &words;
     row.choiceMap = std::move(map);
     return row;
 }
 
-template <class R>
-cDialogRow<R> TextRow(std::string_view labelUtf8, std::string R::*member, const cTextLimits& limits,
-                      cEnableRule<R> enabled = nullptr) {
-    cDialogRow<R> row;
+// A combo over the rows `listRows` gives (see DatabaseComboRows); the
+// member holds the position, which may pass 255.
+template <class R = void, class C, class M>
+cDialogRow<tRowOwner<R, C>> DataChoiceRow(std::string_view labelUtf8, M C::*member,
+                                          std::vector<std::string> (*listRows)(),
+                                          cEnableRule<tRowOwner<R, C>> enabled = nullptr) {
+    cDialogRow<tRowOwner<R, C>> row = BoundRow<R>(eRowControl::kDataChoice, labelUtf8, member, enabled);
+    row.listRows = listRows;
+    return row;
+}
+
+template <class R = void, class C>
+cDialogRow<tRowOwner<R, C>> TextRow(std::string_view labelUtf8, std::string C::*member, const cTextLimits& limits,
+                                    cEnableRule<tRowOwner<R, C>> enabled = nullptr) {
+    using Owner = tRowOwner<R, C>;
+    static_assert(std::is_base_of_v<C, Owner>);
+    cDialogRow<Owner> row;
     row.control = eRowControl::kText;
     row.label = text::Sjis(labelUtf8);
     row.textLimits = limits;
-    row.getText = [member](const R& r) { return r.*member; };
-    row.setText = [member](R& r, const std::string& s) { r.*member = s; };
+    row.getText = [member](const Owner& r) { return r.*member; };
+    row.setText = [member](Owner& r, const std::string& s) { r.*member = s; };
     row.enabled = enabled;
     return row;
 }
@@ -113,6 +139,13 @@ cDialogRow<R> NoteRow(std::string_view textUtf8) {
     row.control = eRowControl::kNote;
     row.label = text::Sjis(textUtf8);
     return row;
+}
+
+// The words of a kChoice or kDataChoice row, as the combo lists them.
+template <class R>
+std::vector<std::string> ChoiceTexts(const cDialogRow<R>& row) {
+    if (row.control == eRowControl::kDataChoice) return row.listRows ? row.listRows() : std::vector<std::string>{};
+    return row.words ? row.words->Rows() : std::vector<std::string>{};
 }
 
 template <class R>
@@ -135,6 +168,11 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
             const double v = row.get(r);
             c.choice = v >= 0 && v <= 255 ? row.choiceMap.DataToPos(static_cast<uint8_t>(v)) : -1;
             if (row.words && c.choice >= static_cast<int>(row.words->Size())) c.choice = -1;
+            break;
+        }
+        case eRowControl::kDataChoice: {
+            const double v = row.get(r);
+            c.choice = v >= 0 && v < static_cast<double>(ChoiceTexts(row).size()) ? static_cast<int>(v) : -1;
             break;
         }
         case eRowControl::kText:
@@ -162,6 +200,9 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
             if (c.choice >= 0 && row.words && c.choice < static_cast<int>(row.words->Size())) {
                 row.set(r, row.choiceMap.PosToData(c.choice));
             }
+            break;
+        case eRowControl::kDataChoice:
+            if (c.choice >= 0 && c.choice < static_cast<int>(ChoiceTexts(row).size())) row.set(r, c.choice);
             break;
         case eRowControl::kText:
             row.setText(r, c.text.text);

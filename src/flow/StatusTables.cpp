@@ -90,11 +90,14 @@ const std::vector<cFlagRow>& StateFlags() {
     return rows;
 }
 
+const text::cTextTable& ScrollModes() {
+    static const text::cTextTable modes = {"主人公の位置に合わせてスクロール", "オートスクロール"};
+    return modes;
+}
+
 const std::vector<cFlagRow>& SystemFlags() {
-    static const std::vector<cFlagRow> rows = [] {
-        text::cTextTable modes = {"主人公の位置に合わせてスクロール", "オートスクロール"};
-        return std::vector<cFlagRow>{{text::Sjis("横スクロール"), modes, 0}, {text::Sjis("縦スクロール"), modes, 0}};
-    }();
+    static const std::vector<cFlagRow> rows = {{text::Sjis("横スクロール"), ScrollModes(), 0},
+                                               {text::Sjis("縦スクロール"), ScrollModes(), 0}};
     return rows;
 }
 

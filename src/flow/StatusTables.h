@@ -52,6 +52,10 @@ struct cFlagRow {
     int LastValue() const { return firstValue + static_cast<int>(values.Size()) - 1; }
 };
 
+// The words of the system flags "横スクロール" and "縦スクロール", which are
+// also the stage's scroll modes: 0 follow the player, 1 auto-scroll.
+const text::cTextTable& ScrollModes();
+
 const std::vector<cFlagRow>& StateFlags();   // targets self and target
 const std::vector<cFlagRow>& SystemFlags();  // target system
 

@@ -13,6 +13,8 @@ std::array<int, 4> HiddenWidths(cStageSettings limits, int width, int height) {
             height - limits.m_ScrollMaxY - 1};
 }
 
+std::string HiddenWidthLabel(int blocks) { return FormatMessageTextf(text::Sjis("隠れる幅 %d(bl)").c_str(), blocks); }
+
 cSizeMemory SizeMemory(const cEdStage& stage, int width, int height, std::uint64_t freeMemory,
                        const cStageHistoryHook& history) {
     const std::uint64_t each = std::max<std::uint64_t>(history.EstimateSnapshotBytes(width, height), 1);

@@ -10,6 +10,14 @@
 class cEdStage;
 class cStageHistoryHook;
 
+// The new size as entered, and the sides a resize works at.
+struct cStageSizeEntry {
+    int width = 0;
+    int height = 0;
+    std::uint32_t sideX = 0;  // 1: columns are added or removed at the left
+    std::uint32_t sideY = 0;  // 1: rows are added or removed at the top
+};
+
 // Sizes below these are raised to them when applied.
 inline constexpr int kStageMinWidth = 20;
 inline constexpr int kStageMinHeight = 15;
@@ -17,6 +25,7 @@ inline constexpr int kStageMinHeight = 15;
 // The columns or rows hidden by the left, right, top and bottom scroll limit
 // (each clamped as a width × height stage would clamp it): "隠れる幅 %d(bl)".
 std::array<int, 4> HiddenWidths(cStageSettings limits, int width, int height);
+std::string HiddenWidthLabel(int blocks);
 
 struct cSizeMemory {
     std::uint64_t use = 0;    // bytes the stage and its history will need
