@@ -29,6 +29,9 @@ std::string DefaultCopyPath(const std::string& dataPath);
 struct cLoadOptions {
     // False for read-only use (the command-line tool): nothing is written.
     bool writeBack = true;
+    // The editor's palettes and pictures are read too, and a picture that
+    // cannot be read fails the load; the command-line tool has no use for them.
+    bool pictures = false;
 };
 
 enum class eLoadedFrom { kData, kDefault, kBuiltIn };
