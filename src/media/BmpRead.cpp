@@ -58,11 +58,12 @@ const uint8_t* cBmpFile::Row(int y) const {
 std::optional<cBmpFile> ReadBmp(cReader& in, cBmpError& error) {
     const std::size_t fileSize = in.Position() + in.Remaining();
     cBmpFile file;
-    in.Read(file.m_Headers.data(), file.m_Headers.size());
+    in.Read(file.m_Headers.data(), 2);
     if (file.m_Headers[0] != 'B' || file.m_Headers[1] != 'M') {
         return Refuse(error, eBmpFault::kDamaged, "ビットマップファイルではありません。");
     }
-    if (!in.Ok()) return Refuse(error, eBmpFault::kDamaged, "ファイルが途中で切れています。");
+    if (!in.Read(file.m_Headers.data() + 2, file.m_Headers.size() - 2))
+        return Refuse(error, eBmpFault::kDamaged, "ファイルが途中で切れています。");
 
     const auto dataOffset = Field<uint32_t>(file, 10);
     const auto infoSize = Field<uint32_t>(file, 14);
