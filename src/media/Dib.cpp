@@ -186,12 +186,17 @@ void cDib::StretchBlit(int x, int y, int width, int height, const cDib& source, 
     const bool masked = !opaque && source.HasMask();
     const bool sameDepth = source.m_Bits == m_Bits;
     const int bytes = BytesPerPixel();
-    for (int ty = std::max(y, 0); ty < std::min(y + height, m_Height); ++ty) {
-        const int fromY = sy + static_cast<int>(static_cast<int64_t>(ty - y) * sourceHeight / height);
-        if (fromY < 0 || fromY >= source.m_Height) continue;
-        for (int tx = std::max(x, 0); tx < std::min(x + width, m_Width); ++tx) {
-            const int fromX = sx + static_cast<int>(static_cast<int64_t>(tx - x) * sourceWidth / width);
-            if (fromX < 0 || fromX >= source.m_Width) continue;
+    // Ends worked out in 64 bits: a rectangle may reach far beyond either surface.
+    const int right = static_cast<int>(std::min<int64_t>(int64_t{x} + width, m_Width));
+    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{y} + height, m_Height));
+    for (int ty = std::max(y, 0); ty < bottom; ++ty) {
+        const int64_t sourceY = sy + (int64_t{ty} - y) * sourceHeight / height;
+        if (sourceY < 0 || sourceY >= source.m_Height) continue;
+        const int fromY = static_cast<int>(sourceY);
+        for (int tx = std::max(x, 0); tx < right; ++tx) {
+            const int64_t sourceX = sx + (int64_t{tx} - x) * sourceWidth / width;
+            if (sourceX < 0 || sourceX >= source.m_Width) continue;
+            const int fromX = static_cast<int>(sourceX);
             uint8_t* to = Pixel(tx, ty);
             const uint8_t* from = source.Pixel(fromX, fromY);
             if (sameDepth) {

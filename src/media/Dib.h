@@ -72,7 +72,8 @@ public:
 
     // Draws `width` x `height` pixels of `source` from (sx, sy) at (x, y):
     // through the source's mask unless `opaque` or the source has none, else
-    // as a copy. Parts outside either surface are left out.
+    // as a copy. Parts outside either surface are left out. Source and target
+    // rectangles of one surface must not overlap.
     void Blit(int x, int y, int width, int height, const cDib& source, int sx, int sy, bool opaque);
     // The same, scaled to the target rectangle (nearest pixel).
     void StretchBlit(int x, int y, int width, int height, const cDib& source, int sx, int sy, int sourceWidth,

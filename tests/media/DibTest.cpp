@@ -2,6 +2,8 @@
 // and the pixels handed to the display.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "media/BmpBuilder.h"
 #include "media/Dib.h"
 #include "media/DibArgb.h"
@@ -222,6 +224,9 @@ TEST_F(DibTest, DrawingIsClippedToBothSurfacesAndStretchingRepeatsPixels) {
 
     target.StretchBlit(0, 0, 3, 2, source, 1, 0, 1, 2, true);  // the right column, three wide
     EXPECT_EQ(Pixels(target), (std::vector<uint8_t>{2, 2, 2, 4, 4, 4, 4, 0, 0}));
+
+    target.Blit(1, 1, INT_MAX, INT_MAX, source, 0, 0, true);  // ends far beyond both surfaces
+    EXPECT_EQ(Pixels(target), (std::vector<uint8_t>{2, 2, 2, 4, 1, 2, 4, 3, 4}));
 }
 
 TEST_F(DibTest, FillLineAndFrameUseTheNearestTableEntryInEightBits) {
