@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/Database.h"
+#include "media/EditorPictures.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
@@ -32,6 +33,7 @@ public:
     cEdWorldMap m_WorldMap;             // data\WorldMap.dat
     cWorldMapEditState m_WorldMapEdit;  // the world map window
     cEdEditState m_EditState;           // the canvas's layer, tool, brush and undo history
+    cEditorPictures m_Pictures;         // palettes and picture sheets (bmp\), read by the editor only
 
     bool m_bStageOpen = false;
     std::string m_StagePath;  // stored form; empty when no stage is open or it was never saved

@@ -53,6 +53,7 @@ int LoadProject(const cLoadOptions& options) {
     LoadRecordFile(g_Project.m_ProjectOption, files::kProjectOption, {}, options);
     LoadRecordFile(g_Project.m_WorldMap, files::kWorldMap, {}, options);
     if (options.writeBack) CopyDefaultStage();
+    if (options.pictures && !LoadProjectPictures()) return 0;
     g_Project.m_bStageOpen = false;
     g_Project.m_StagePath.clear();
     return 1;

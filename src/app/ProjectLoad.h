@@ -9,6 +9,11 @@ void LoadEditConfig();
 // 1 on success, 0 when start-up must end.
 int LoadProject(const cLoadOptions& options = {});
 
+// The palettes, the editor image table with its palette images and the
+// special character bitmaps, for the current stage and world map. 1 on
+// success; 0 after the message of the first picture that could not be read.
+int LoadProjectPictures();
+
 // Opens the stage the configuration names; an empty path, or a stage that
 // cannot be read, leaves no stage open (the current stage is then a new one).
 void ReopenLastStage(const std::string& path);

@@ -29,7 +29,8 @@ std::string DefaultCopyPath(const std::string& dataPath);
 struct cLoadOptions {
     // False for read-only use (the command-line tool): nothing is written.
     bool writeBack = true;
-    // The editor's pictures (palettes, sheets); the command-line tool needs none.
+    // The editor's palettes and pictures are read too, and a picture that
+    // cannot be read fails the load; the command-line tool has no use for them.
     bool pictures = false;
 };
 

@@ -120,11 +120,17 @@ private:
 
 }  // namespace
 
-bool SaveWholeFile(const std::string& path, const std::function<void(cWriter&)>& save) {
+bool SaveRawFile(const std::string& path, const std::function<void(cWriter&)>& save) {
     cReplacingFile file(path);
     if (file.Fd() < 0) return false;
     cWriter out(file.Fd());
-    out.I32(g_SaveVersion);
     save(out);
     return out.Flush() && file.Commit();
+}
+
+bool SaveWholeFile(const std::string& path, const std::function<void(cWriter&)>& save) {
+    return SaveRawFile(path, [&](cWriter& out) {
+        out.I32(g_SaveVersion);
+        save(out);
+    });
 }

@@ -22,6 +22,8 @@ bool LoadWholeFile(const std::string& path, const std::function<void(cReader&)>&
 // completely on disk, so a failed write keeps the last good copy. False when
 // anything fails.
 bool SaveWholeFile(const std::string& path, const std::function<void(cWriter&)>& save);
+// The same without the version word, for files of other formats.
+bool SaveRawFile(const std::string& path, const std::function<void(cWriter&)>& save);
 
 // Why the last whole-file load failed, for a person: the file, the byte where
 // the damage was found and what was wrong ("cannot open" has no byte).
