@@ -8,8 +8,8 @@ namespace {
 
 // A rounded badge with a number or sign in white.
 void Badge(cCanvas& c, int x, int y, int ramp, const std::string& text) {
-    c.Disc(x + 16, y + 16, 13, Shade(ramp, 3));
-    c.Disc(x + 15, y + 15, 11, Shade(ramp, 5));
+    c.Disc(x + 16, y + 16, 13, Shade(ramp, 1));
+    c.Disc(x + 15, y + 15, 11, Shade(ramp, 3));
     const int width = static_cast<int>(text.size()) * 8 - 2;
     for (std::size_t i = 0; i < text.size(); ++i) {
         Glyph(c, text[i], x + 16 - width / 2 + static_cast<int>(i) * 8, y + 11, 2, kWhite);

@@ -60,8 +60,10 @@ void Slime(cCanvas& c, int x, int y, cLook look, int frame) {
     const int height = 18 - squash, half = 12 + squash / 2;
     const int base = y + 29 + (frame == kJump ? -4 : 0);
     for (int j = 0; j < height; ++j) {
-        // a dome: narrow at the top, full width over the lower half
-        const int w = j > height / 2 ? half : half * (2 * j + 4) / (height + 4) + 1;
+        // a half ellipse: the row's half width from (w / half)² + (d / height)² = 1
+        const int d = height - j;
+        int w = 0;
+        while ((w + 1) * (w + 1) * height * height + d * d * half * half <= half * half * height * height) ++w;
         c.Rect(x + 16 - w, base - height + j, 2 * w, 1, Shade(look.body, j < 3 ? 5 : 4));
     }
     c.Rect(x + 16 - half, base - 3, 2 * half, 3, Shade(look.body, 2));

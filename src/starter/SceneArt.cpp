@@ -6,12 +6,11 @@ namespace {
 
 constexpr int kSceneWidth = 640, kSceneHeight = 480;
 
-// Rolling hills: a ridge line from a sum of two slow waves, filled below.
+// Rolling hills: a row of parabolic humps, filled below the ridge.
 void Hills(cCanvas& c, int base, int height, int period, int phase, uint8_t colour, uint8_t ridge) {
     for (int x = 0; x < kSceneWidth; ++x) {
-        const int a = (x * 2 + phase) % period, b = (x * 3 + phase * 2) % (period / 2 + 7);
-        const int up = (a < period / 2 ? a : period - a) * height / (period / 2);
-        const int top = base - up - (b < 6 ? b : 0) / 2;
+        const int u = 2 * ((x + phase) % period) - period;  // -period..period across one hump
+        const int top = base - height * (period * period - u * u) / (period * period);
         c.Rect(x, top, 1, kSceneHeight - top, colour);
         c.Dot(x, top, ridge);
     }
@@ -45,13 +44,25 @@ cCanvas SkyBackground() {
 
 cCanvas NightBackground() {
     cCanvas c(kSceneWidth, kSceneHeight);
-    for (int y = 0; y < kSceneHeight; ++y) c.Rect(0, y, kSceneWidth, 1, Shade(kIndigo, y * 4 / kSceneHeight));
+    // Four shades of night, blended with a 2 × 2 ordered dither.
+    constexpr int kDither[4] = {0, 2, 3, 1};
+    for (int y = 0; y < kSceneHeight; ++y) {
+        const int level = y * 16 / kSceneHeight;  // quarters of a shade
+        for (int x = 0; x < kSceneWidth; ++x) {
+            c.Dot(x, y, Shade(kIndigo, level / 4 + (level % 4 > kDither[(y % 2) * 2 + x % 2] ? 1 : 0)));
+        }
+    }
     for (int k = 0; k < 120; ++k) {
         const int x = static_cast<int>(Noise(k, 0, 11) % kSceneWidth), y = static_cast<int>(Noise(k, 1, 11) % 300);
         c.Dot(x, y, k % 5 ? Shade(kGrey, 6) : kWhite);
     }
-    c.Disc(120, 90, 26, Shade(kSand, 7));
-    c.Disc(132, 82, 24, Shade(kIndigo, 0));
+    // A crescent: the moon's disc less a slightly shifted one.
+    for (int j = -26; j <= 26; ++j) {
+        for (int i = -26; i <= 26; ++i) {
+            const int si = i - 12, sj = j + 8;
+            if (i * i + j * j <= 26 * 26 && si * si + sj * sj > 24 * 24) c.Dot(120 + i, 90 + j, Shade(kSand, 7));
+        }
+    }
     Hills(c, 380, 120, 360, 10, Shade(kSlate, 1), Shade(kSlate, 3));
     Hills(c, 440, 50, 200, 90, Shade(kIndigo, 1), Shade(kIndigo, 3));
     return c;
