@@ -176,6 +176,11 @@ int Edit(const cArgs& args) {
 int NewProject(const cArgs& args) {
     if (args.files.size() != 1) return Fail("new-project takes DIR\n" + std::string(kUsage));
     std::error_code ec;
+    // The starter content replaces palettes, media entries and pictures, so it
+    // never goes into a folder that already holds something.
+    if (args.starter && fs::exists(args.files[0]) && !fs::is_empty(args.files[0], ec)) {
+        return Fail("the folder '" + args.files[0] + "' is not empty; the starter project needs a new folder");
+    }
     fs::create_directories(args.files[0], ec);
     if (ec || ::chdir(args.files[0].c_str()) != 0) return Fail("cannot use the folder '" + args.files[0] + "'");
     SetDataVersion(kDataVersion, 0);

@@ -114,9 +114,20 @@ TEST_F(StarterProjectTest, EveryDataFileResavesByteForByte) {
     EXPECT_GE(resaved, 17);  // ten database files, six project files, the configuration and the stage
 }
 
-TEST_F(StarterProjectTest, TheSameRunGivesTheSameBytes) {
+TEST_F(StarterProjectTest, TheSameRunGivesTheSameBytesAndNeverOverwritesAFolder) {
     ASSERT_EQ(RunTool("new-project --starter again"), 0);
     EXPECT_EQ(Files("again"), Files("proj"));
+
+    // A folder that holds anything, a project or not, is left alone.
+    WriteFile("mine/bmp/Block.bmp", {'x'});
+    for (const char* folder : {"proj", "mine"}) {
+        SCOPED_TRACE(folder);
+        const auto before = Files(folder);
+        const cToolRun run = RunToolCaptured(std::string("new-project --starter ") + folder);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find("not empty"), std::string::npos) << run.err;
+        EXPECT_EQ(Files(folder), before);
+    }
 }
 
 TEST_F(StarterProjectTest, PicturesAreWellFormedEightBitBitmapsOfTheSheetSizes) {
