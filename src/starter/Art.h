@@ -29,7 +29,8 @@ cCanvas ItemMiniSheet(const cCanvas& items);
 cCanvas ShotSheet();
 // 256 × 480: 120 mark tiles (numbered badges and signs).
 cCanvas MarkSheet();
-// 160 × 320: 50 world-map chips, five per row.
+// 160 × 320: 50 world-map chips, five per row; the first ten are water,
+// mountain, forest, wall, snow, grass, road, bridge, sand and flowers.
 cCanvas MapChipSheet();
 // 64 × 480: world-map event n in row n, two frames.
 cCanvas WorldEventSheet();

@@ -12,55 +12,73 @@ void Tufts(cCanvas& c, int x, int y, int ramp, int seed) {
     }
 }
 
+// Chip kinds in the order of a new map's chip types: the first five impassable.
+enum eChipKind {
+    kChipWater,
+    kChipMountain,
+    kChipForest,
+    kChipWall,
+    kChipSnow,
+    kChipGrass,
+    kChipRoad,
+    kChipBridge,
+    kChipSand,
+    kChipFlowers,
+    kChipKindCount
+};
+
 void Chip(cCanvas& c, int x, int y, int kind, int ramp, int seed) {
     c.Rect(x, y, kTile, kTile, Shade(kGreen, 4));
     Tufts(c, x, y, kGreen, seed);
     switch (kind) {
-        case 0:
-            break;  // grass
-        case 1:     // road
+        case kChipGrass:
+            break;
+        case kChipRoad:
             c.Rect(x, y + 10, kTile, 12, Shade(kSand, 4));
             c.Rect(x, y + 10, kTile, 1, Shade(kSand, 2));
             c.Rect(x, y + 21, kTile, 1, Shade(kSand, 2));
             break;
-        case 2:  // water
+        case kChipWater:
             c.Rect(x, y, kTile, kTile, Shade(ramp, 3));
             for (int r = 5; r < kTile; r += 9) c.Line(x + 4 + r % 7, y + r, x + 12 + r % 7, y + r, Shade(ramp, 6));
             break;
-        case 3:  // mountain
+        case kChipMountain:
             c.Triangle(x + 2, y + 30, x + 30, y + 30, x + 16, y + 4, Shade(ramp, 3));
             c.Triangle(x + 16, y + 4, x + 30, y + 30, x + 20, y + 30, Shade(ramp, 2));
             c.Triangle(x + 12, y + 12, x + 20, y + 12, x + 16, y + 4, kWhite);
             break;
-        case 4:  // forest
+        case kChipForest:
             c.Rect(x + 14, y + 20, 4, 9, Shade(kBrown, 3));
             c.Disc(x + 16, y + 13, 10, Shade(ramp, 3));
             c.Disc(x + 13, y + 10, 4, Shade(ramp, 5));
             break;
-        case 5:  // bridge
+        case kChipBridge:
             c.Rect(x, y, kTile, kTile, Shade(kBlue, 3));
             for (int i = 0; i < kTile; i += 4) c.Rect(x + i, y + 8, 3, 16, Shade(kBrown, 5));
             c.Rect(x, y + 8, kTile, 1, Shade(kBrown, 2));
             c.Rect(x, y + 23, kTile, 1, Shade(kBrown, 2));
             break;
-        case 6:  // wall
+        case kChipWall:
             c.Rect(x, y, kTile, kTile, Shade(ramp, 3));
             for (int r = 0; r < 4; ++r) c.Rect(x, y + r * 8 + 7, kTile, 1, Shade(ramp, 1));
             for (int r = 0; r < 4; ++r) c.Rect(x + (r % 2 ? 8 : 24), y + r * 8, 1, 7, Shade(ramp, 1));
             break;
-        case 7:  // flowers
-            for (int k = 0; k < 5; ++k) {
+        case kChipFlowers:
+            for (int k = 0; k < 9; ++k) {
                 c.Disc(x + 4 + static_cast<int>(Noise(k, 2, seed) % 24),
                        y + 4 + static_cast<int>(Noise(k, 3, seed) % 24), 1, Shade(ramp, 6));
             }
             break;
-        case 8:  // sand
+        case kChipSand:
             c.Rect(x, y, kTile, kTile, Shade(kSand, 4));
             Tufts(c, x, y, kSand, seed);
             break;
-        default:  // snow
-            c.Rect(x, y, kTile, kTile, Shade(kIce, 6));
-            Tufts(c, x, y, kIce, seed);
+        default:  // snow-capped peak on snowfield
+            c.Rect(x, y, kTile, kTile, Shade(ramp, 6));
+            Tufts(c, x, y, ramp, seed);
+            c.Triangle(x + 2, y + 30, x + 30, y + 30, x + 16, y + 3, Shade(kSlate, 3));
+            c.Triangle(x + 16, y + 3, x + 30, y + 30, x + 20, y + 30, Shade(kSlate, 2));
+            c.Triangle(x + 9, y + 17, x + 23, y + 17, x + 16, y + 3, kWhite);
             break;
     }
 }
@@ -68,12 +86,12 @@ void Chip(cCanvas& c, int x, int y, int kind, int ramp, int seed) {
 }  // namespace
 
 cCanvas MapChipSheet() {
-    constexpr int kChipKinds = 10, kChips = 50, kPerRow = 5;
+    constexpr int kChips = 50, kPerRow = 5;
     cCanvas c(160, 320);
     for (int n = 0; n < kChips; ++n) {
-        const int kind = n % kChipKinds, round = n / kChipKinds;
-        static constexpr int kRamps[kChipKinds] = {kGreen, kSand,  kBlue, kGrey, kForest,
-                                                   kBrown, kSlate, kPink, kSand, kIce};
+        const int kind = n % kChipKindCount, round = n / kChipKindCount;
+        static constexpr int kRamps[kChipKindCount] = {kBlue,  kGrey, kForest, kSlate, kIce,
+                                                       kGreen, kSand, kBrown,  kSand,  kPink};
         const int ramp = round == 0 ? kRamps[kind] : (kRamps[kind] + round * 3) % kRampCount;
         Chip(c, n % kPerRow * kTile, n / kPerRow * kTile, kind, ramp, n);
     }

@@ -97,6 +97,9 @@ TEST_F(StarterProjectTest, TheEditorLoadsItsOwnFilesAndReopensTheSampleStage) {
     }
     EXPECT_GE(enemies, 3);
     EXPECT_GE(items, 3);
+    // The world map leads to the sample stage.
+    ASSERT_EQ(g_Project.m_WorldMap.m_Events.size(), 1u);
+    EXPECT_EQ(g_Project.m_WorldMap.m_Events[0].m_Pages.at(0).m_StartStage, g_Project.m_EditConfig.m_LastStage);
     ASSERT_FALSE(stage.m_Backgrounds.empty());
     EXPECT_TRUE(FileExists(stage.m_Backgrounds[0].image)) << stage.m_Backgrounds[0].image;
 }
