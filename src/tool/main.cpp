@@ -203,7 +203,7 @@ int Types() {
 
 int main(int argc, char** argv) {
     auto args = ParseArgs(argc, argv);
-    if (!args) {
+    if (!args || (args->starter && args->command != "new-project")) {
         std::fputs(kUsage, stderr);
         return 2;
     }
