@@ -15,6 +15,7 @@
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
 #include "stage/StageFileSafety.h"
+#include "starter/StarterProject.h"
 #include "text/Sjis.h"
 #include "tool/EditCommand.h"
 
@@ -31,8 +32,9 @@ constexpr const char* kUsage =
     "  quorvan4-tool edit [--project DIR] IN OUT\n"
     "      apply the edit commands read from standard input to the stage IN and\n"
     "      write it to OUT (see README.md for the commands)\n"
-    "  quorvan4-tool new-project DIR\n"
-    "      create the folders and data files of a new project in DIR\n"
+    "  quorvan4-tool new-project [--starter] DIR\n"
+    "      create the folders and data files of a new project in DIR; with\n"
+    "      --starter also pictures, sounds, palette entries and a sample stage\n"
     "  quorvan4-tool types\n"
     "      list the file types\n";
 
@@ -45,6 +47,7 @@ struct cArgs {
     std::string command;
     std::optional<std::string> project;
     std::optional<std::string> type;
+    bool starter = false;
     std::vector<std::string> files;
 };
 
@@ -56,6 +59,8 @@ std::optional<cArgs> ParseArgs(int argc, char** argv) {
         std::string arg = argv[i];
         if ((arg == "--project" || arg == "--type") && i + 1 < argc) {
             (arg == "--project" ? args.project : args.type) = argv[++i];
+        } else if (arg == "--starter") {
+            args.starter = true;
         } else if (arg.starts_with("--")) {
             return std::nullopt;
         } else {
@@ -171,12 +176,21 @@ int Edit(const cArgs& args) {
 int NewProject(const cArgs& args) {
     if (args.files.size() != 1) return Fail("new-project takes DIR\n" + std::string(kUsage));
     std::error_code ec;
+    // The starter content replaces palettes, media entries and pictures, so it
+    // never goes into a folder that already holds something.
+    if (args.starter && fs::exists(args.files[0]) && !fs::is_empty(args.files[0], ec)) {
+        return Fail("the folder '" + args.files[0] + "' is not empty; the starter project needs a new folder");
+    }
     fs::create_directories(args.files[0], ec);
     if (ec || ::chdir(args.files[0].c_str()) != 0) return Fail("cannot use the folder '" + args.files[0] + "'");
     SetDataVersion(kDataVersion, 0);
     g_Project.Reset();
     CreateProjectFolders();
     if (!LoadProject()) return Fail("cannot create the project files");
+    if (args.starter) {
+        const std::string failed = WriteStarterProject();
+        if (!failed.empty()) return Fail("cannot write '" + text::SjisToUtf8(failed) + "'");
+    }
     return 0;
 }
 
@@ -189,7 +203,7 @@ int Types() {
 
 int main(int argc, char** argv) {
     auto args = ParseArgs(argc, argv);
-    if (!args) {
+    if (!args || (args->starter && args->command != "new-project")) {
         std::fputs(kUsage, stderr);
         return 2;
     }

@@ -1,0 +1,69 @@
+#include "settings/ProjectOption.h"
+#include "starter/StarterMedia.h"
+#include "starter/StarterParts.h"
+#include "text/Sjis.h"
+
+namespace starter {
+namespace {
+
+template <class T>
+T Entry(const char* name, uint16_t graphic) {
+    T entry = ProjectOption().Template<T>();
+    entry.inheritSource = kInheritNone;
+    entry.paletteIndex = 0;
+    entry.m_Name = text::Sjis(name);
+    entry.graphic = graphic;
+    return entry;
+}
+
+template <class T>
+void SetMedia(std::vector<T>& list, std::size_t index, const char* name, const char* path) {
+    if (list.size() <= index) list.resize(index + 1);
+    list[index].m_Name = name;
+    list[index].m_NameFromFile = 0;
+    list[index].m_Path = path;
+}
+
+}  // namespace
+
+void FillStarterDatabase(cEdDatabase& db) {
+    SetMedia(db.m_Pictures, 1, "Title", kTitlePicture);
+    SetMedia(db.m_Sounds, kCoinSoundEntry, "coin", kCoinSound);
+    SetMedia(db.m_Sounds, kJumpSoundEntry, "jump", kJumpSound);
+    SetMedia(db.m_Sounds, kChimeSoundEntry, "chime", kChimeSound);
+    SetMedia(db.m_Bgms, kFieldBgm, "Field", kFieldMusic);
+    SetMedia(db.m_Bgms, kTitleBgm, "Title", kTitleMusic);
+}
+
+void FillStarterPalette(cPaletteLists& p) {
+    p.m_Blocks.resize(1);
+    for (auto [name, graphic] : {std::pair{"草地", kGround},
+                                 {"土", kDirt},
+                                 {"レンガ", kBricks},
+                                 {"石", kStone},
+                                 {"はしご", kLadder},
+                                 {"トゲ", kSpikes},
+                                 {"？ブロック", kBonus},
+                                 {"板", kPlanks}}) {
+        p.m_Blocks.push_back(Entry<cEdBlock>(name, static_cast<uint16_t>(graphic)));
+    }
+    p.m_Blocks[kLadder].m_BlockType = kBlockPassable;
+    p.m_Blocks[kSpikes].m_BlockType = kBlockDeadly;
+
+    p.m_Charas.resize(1);
+    for (auto [name, graphic] : {std::pair{"主人公", 1}, {"スライム", 16}, {"トリ", 31}, {"オバケ", 46}}) {
+        p.m_Charas.push_back(Entry<cEdChara>(name, static_cast<uint16_t>(graphic)));
+    }
+    p.m_Charas[kHero].m_Control = kControlPlayer;
+    p.m_Charas[kHero].m_FacingRight = 1;
+    p.m_Charas[kBird].m_Flight = 1;
+    p.m_Charas[kGhost].m_Flight = 1;
+
+    p.m_Items.resize(1);
+    for (auto [name, graphic] : {std::pair{"コイン", kCoin}, {"ハート", kHeart}, {"ジェム", kGem}, {"スター", kStar}}) {
+        p.m_Items.push_back(Entry<cEdItem>(name, static_cast<uint16_t>(graphic)));
+    }
+    p.m_Items[kCoin].m_Sound = kCoinSoundEntry;
+}
+
+}  // namespace starter
