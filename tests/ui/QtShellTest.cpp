@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,9 +20,10 @@ using platform::eButtons;
 
 // Answers the modal windows the code under test opens, one step per window,
 // each step waiting for the window of its type to be the active modal one.
+// A step returns false when the window is not ready yet; it runs again.
 class cModalScript : public QObject {
 public:
-    using Step = std::function<void(QWidget&)>;
+    using Step = std::function<bool(QWidget&)>;
     explicit cModalScript(std::vector<std::pair<const char*, Step>> steps) : m_Steps(std::move(steps)) {
         m_Timer.setInterval(10);
         connect(&m_Timer, &QTimer::timeout, this, &cModalScript::Poll);
@@ -32,7 +35,7 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (Done() || !modal || !modal->isVisible() || !modal->inherits(m_Steps[m_Next].first)) return;
-        m_Steps[m_Next++].second(*modal);
+        if (m_Steps[m_Next].second(*modal)) ++m_Next;
     }
 
     std::vector<std::pair<const char*, Step>> m_Steps;
@@ -40,17 +43,34 @@ private:
     QTimer m_Timer;
 };
 
-void Press(QWidget& modal, const QString& text) {
-    for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons())
-        if (button->text() == text) return button->click();
-    QFAIL(qPrintable(QStringLiteral("no button ") + text));
+cModalScript::Step Press(const QString& text) {
+    return [text](QWidget& modal) {
+        for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons()) {
+            if (button->text() == text) {
+                button->click();
+                return true;
+            }
+        }
+        qWarning("no button %s", qPrintable(text));
+        return false;
+    };
 }
 
+// Types a name into the dialog's name field, as the user does, once its
+// folder listing (which may reset that field when it arrives) is there.
+// selectFile drops the files picked in the list, which would otherwise win
+// over the typed name; it leaves a focused name field alone, hence setText.
 cModalScript::Step Choose(const QString& name) {
     return [name](QWidget& modal) {
         auto& dialog = static_cast<QFileDialog&>(modal);
+        const auto* model = dialog.findChild<QFileSystemModel*>();
+        if (!model || model->rowCount(model->index(dialog.directory().absolutePath())) == 0) return false;
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field) return false;
         dialog.selectFile(name);
-        static_cast<QDialog&>(dialog).accept();  // QFileDialog hides it; it still runs its own
+        field->setText(name);
+        static_cast<QDialog&>(dialog).done(QDialog::Accepted);
+        return true;
     };
 }
 
@@ -85,10 +105,9 @@ private slots:
                                       title = modal.windowTitle();
                                       text = static_cast<QMessageBox&>(modal).text();
                                       parent = modal.parentWidget();
-                                      if (c.press)
-                                          Press(modal, QString::fromUtf8(c.press));
-                                      else
-                                          QTest::keyClick(&modal, Qt::Key_Escape);
+                                      if (c.press) return Press(QString::fromUtf8(c.press))(modal);
+                                      QTest::keyClick(&modal, Qt::Key_Escape);
+                                      return true;
                                   }}});
             const eAnswer answer =
                 shell.ShowMessage(ui::AsWindowRef(&owner), text::Sjis("保存しますか？"), text::Sjis("確認"), c.buttons);
@@ -114,16 +133,21 @@ private slots:
 
         // Declining the replacement returns to the dialog; the name gets the extension.
         cModalScript declined({{"QFileDialog", Choose(QStringLiteral("a"))},
-                               {"QMessageBox", [](QWidget& modal) { Press(modal, QStringLiteral("いいえ")); }},
+                               {"QMessageBox", Press(QStringLiteral("いいえ"))},
                                {"QFileDialog", Choose(QStringLiteral("b"))}});
-        QCOMPARE(shell.SaveFileDialog(request), folder.filePath(QStringLiteral("b.stg")).toStdString());
+        QCOMPARE(QString::fromStdString(shell.SaveFileDialog(request).value_or("(cancelled)")),
+                 folder.filePath(QStringLiteral("b.stg")));
         QVERIFY(declined.Done());
 
-        cModalScript accepted({{"QFileDialog", Choose(QStringLiteral("a.stg"))},
-                               {"QMessageBox", [](QWidget& modal) { Press(modal, QStringLiteral("はい")); }}});
-        QCOMPARE(shell.SaveFileDialog(request), folder.filePath(QStringLiteral("a.stg")).toStdString());
+        cModalScript accepted(
+            {{"QFileDialog", Choose(QStringLiteral("a"))}, {"QMessageBox", Press(QStringLiteral("はい"))}});
+        QCOMPARE(QString::fromStdString(shell.SaveFileDialog(request).value_or("(cancelled)")),
+                 folder.filePath(QStringLiteral("a.stg")));
 
-        cModalScript cancelled({{"QFileDialog", [](QWidget& modal) { static_cast<QDialog&>(modal).reject(); }}});
+        cModalScript cancelled({{"QFileDialog", [](QWidget& modal) {
+                                     static_cast<QDialog&>(modal).reject();
+                                     return true;
+                                 }}});
         QCOMPARE(shell.SaveFileDialog(request), std::nullopt);
     }
 };
