@@ -46,6 +46,16 @@ std::optional<std::string> cHeadlessShell::SaveFileDialog(const cFileDialog& req
     return OpenFileDialog(request);
 }
 
+std::vector<std::string> cHeadlessShell::OpenFilesDialog(const cFileDialog& request) {
+    m_FileDialogs.push_back(request);
+    if (m_FileListAnswers.empty()) return {};
+    std::vector<std::string> answer = std::move(m_FileListAnswers.front());
+    m_FileListAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> cHeadlessShell::FolderDialog(const cFileDialog& request) { return OpenFileDialog(request); }
+
 void cHeadlessShell::ShowProgress(const std::string& text, const std::string& caption) {
     m_Progress.emplace_back(text, caption);
     m_ProgressOpen = true;

@@ -43,6 +43,10 @@ public:
     // already asked before overwriting.
     virtual std::optional<std::string> OpenFileDialog(const cFileDialog& request) = 0;
     virtual std::optional<std::string> SaveFileDialog(const cFileDialog& request) = 0;
+    // Several existing files at once; empty when the user cancelled.
+    virtual std::vector<std::string> OpenFilesDialog(const cFileDialog& request) = 0;
+    // A folder (title, folder and owner of the request count); nothing when cancelled.
+    virtual std::optional<std::string> FolderDialog(const cFileDialog& request) = 0;
 
     // The modal progress window with the wait cursor; one at a time.
     virtual void ShowProgress(const std::string& text, const std::string& caption) = 0;
@@ -70,6 +74,8 @@ public:
     void PostCloseMainFrame() override { ++m_CloseRequests; }
     std::optional<std::string> OpenFileDialog(const cFileDialog& request) override;
     std::optional<std::string> SaveFileDialog(const cFileDialog& request) override;
+    std::vector<std::string> OpenFilesDialog(const cFileDialog& request) override;
+    std::optional<std::string> FolderDialog(const cFileDialog& request) override;
     void ShowProgress(const std::string& text, const std::string& caption) override;
     void CloseProgress() override;
     void Beep() override { ++m_Beeps; }
@@ -82,8 +88,11 @@ public:
     std::vector<cShownMessage> m_Shown;
     int m_CloseRequests = 0;
 
-    // Answers to the next file dialogs, in order; an unanswered one is cancelled.
+    // Answers to the next file and folder dialogs, in order; an unanswered
+    // one is cancelled. Dialogs choosing several files take theirs from
+    // m_FileListAnswers.
     std::deque<std::optional<std::string>> m_FileAnswers;
+    std::deque<std::vector<std::string>> m_FileListAnswers;
     std::vector<cFileDialog> m_FileDialogs;
 
     // Every progress window shown (text, caption) and whether one is open now.

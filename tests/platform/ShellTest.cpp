@@ -15,6 +15,18 @@ TEST(HeadlessShell, FileDialogsAnswerFromTheQueueThenCancel) {
     EXPECT_EQ(shell.m_FileDialogs[1].title, "title");
 }
 
+TEST(HeadlessShell, SeveralFilesAndFoldersAnswerFromTheirQueues) {
+    platform::cHeadlessShell shell;
+    shell.m_FileListAnswers.push_back({"bmp/a.bmp", "bmp/b.bmp"});
+    shell.m_FileAnswers.push_back("bmp/convert");
+    const platform::cFileDialog request;
+    EXPECT_EQ(shell.OpenFilesDialog(request), (std::vector<std::string>{"bmp/a.bmp", "bmp/b.bmp"}));
+    EXPECT_TRUE(shell.OpenFilesDialog(request).empty());
+    EXPECT_EQ(shell.FolderDialog(request), "bmp/convert");
+    EXPECT_EQ(shell.FolderDialog(request), std::nullopt);
+    EXPECT_EQ(shell.m_FileDialogs.size(), 4u);
+}
+
 TEST(HeadlessShell, ProgressIsRecordedUntilClosed) {
     platform::cHeadlessShell shell;
     shell.ShowProgress("text", "caption");

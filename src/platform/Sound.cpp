@@ -1,0 +1,36 @@
+#include "platform/Sound.h"
+
+namespace platform {
+namespace {
+
+cHeadlessSound& DefaultSound() {
+    static cHeadlessSound sound;
+    return sound;
+}
+
+cSound* g_pSound = nullptr;
+
+}  // namespace
+
+bool cHeadlessSound::PlayWave(const std::string& path) {
+    m_Requests.push_back(cSoundRequest{eSoundKind::kWave, path});
+    return !m_Unplayable.contains(path);
+}
+
+bool cHeadlessSound::PlayMusic(const std::string& path, bool loop) {
+    m_Requests.push_back(cSoundRequest{loop ? eSoundKind::kMusicLoop : eSoundKind::kMusicOnce, path});
+    // Music that fails to start leaves silence, as a real player does.
+    m_MusicPlaying = !m_Unplayable.contains(path);
+    return m_MusicPlaying;
+}
+
+void cHeadlessSound::StopAll() {
+    m_MusicPlaying = false;
+    ++m_StopAlls;
+}
+
+cSound& Sound() { return g_pSound ? *g_pSound : DefaultSound(); }
+
+void SetSound(cSound* sound) { g_pSound = sound; }
+
+}  // namespace platform

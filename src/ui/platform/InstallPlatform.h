@@ -1,0 +1,18 @@
+#pragma once
+// Makes the Qt dialogs and the SDL sound output the core's platform services.
+// Call once the QApplication exists; UninstallPlatform puts the headless
+// services back (before the application object goes, and in tests).
+class QWidget;
+
+namespace ui {
+
+class cQtShell;
+
+void InstallPlatform();
+void UninstallPlatform();
+
+// The installed shell (for naming the main frame once it exists); null when
+// none is installed.
+cQtShell* InstalledShell();
+
+}  // namespace ui
