@@ -32,10 +32,9 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
             connect(row.value, &cValueBox::edited, this, &cRowsPageBase::TakeEdit);
             break;
         case ctl::eRowControl::kChoice:
+        case ctl::eRowControl::kDataChoice:
             row.choice = new QComboBox(this);
-            if (look.words) {
-                for (const std::string& word : look.words->Rows()) row.choice->addItem(FromSjis(word));
-            }
+            for (const std::string& line : look.choices) row.choice->addItem(FromSjis(line));
             row.control = row.choice;
             connect(row.choice, &QComboBox::activated, this, &cRowsPageBase::TakeEdit);
             break;
@@ -49,10 +48,20 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
             break;
         }
     }
-    if (row.control && !row.check) {
+    if (row.control && !row.check && !label.isEmpty()) {
         auto* caption = new QLabel(label, this);
         caption->setBuddy(row.control);
         row.label = caption;
+    }
+    QWidget* field = row.control;
+    if (field && !look.suffix.empty()) {
+        // The control and the words that finish its sentence, on one line.
+        field = new QWidget(this);
+        auto* line = new QHBoxLayout(field);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(row.control);
+        line->addWidget(new QLabel(FromSjis(look.suffix), field));
+        line->addStretch(1);
     }
     if (!look.tooltip.empty()) {
         for (QWidget* w : {row.label, row.control}) {
@@ -60,10 +69,21 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
         }
     }
     if (row.check) {
-        m_Form->addRow(QString(), row.control);
-    } else if (row.control) {
-        m_Form->addRow(row.label, row.control);
+        // A check box opens a line that the unlabelled rows after it join.
+        auto* holder = new QWidget(this);
+        m_CheckLine = new QHBoxLayout(holder);
+        m_CheckLine->setContentsMargins(0, 0, 0, 0);
+        m_CheckLine->addWidget(row.control);
+        m_CheckLine->addStretch(1);
+        m_Form->addRow(QString(), holder);
+    } else if (field && !row.label && m_CheckLine) {
+        m_CheckLine->insertWidget(m_CheckLine->count() - 1, field);
+    } else if (field) {
+        m_CheckLine = nullptr;
+        if (row.label) m_Form->addRow(row.label, field);
+        else m_Form->addRow(field);
     } else {
+        m_CheckLine = nullptr;
         m_Form->addRow(row.label);
     }
     m_Widgets.push_back(row);

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QPushButton;
 
 namespace ui {
@@ -49,9 +50,10 @@ protected:
         const std::string& label;
         const std::string& tooltip;
         const ctl::cValueSpec& valueSpec;
-        const text::cTextTable* words;
+        std::vector<std::string> choices;  // the combo's lines
         const ctl::cTextLimits& textLimits;
         const ctl::cFileChoice& file;
+        const std::string& suffix;
     };
     void AddRow(const cRowLook& look);
 
@@ -76,6 +78,7 @@ private:
     QWidget* TextRowControl(const cRowLook& look, cRowWidgets& row);
 
     QFormLayout* m_Form;
+    QHBoxLayout* m_CheckLine = nullptr;  // the line of the last check box: an unlabelled row joins it
     std::vector<cRowWidgets> m_Widgets;
     bool m_bLoading = false;
 };
@@ -87,7 +90,8 @@ public:
     cRowsPage(std::vector<ctl::cDialogRow<R>> rows, R& working, QWidget* parent = nullptr)
         : cRowsPageBase(parent), m_Rows(std::move(rows)), m_Working(working) {
         for (const ctl::cDialogRow<R>& row : m_Rows) {
-            AddRow({row.control, row.label, row.tooltip, row.valueSpec, row.words, row.textLimits, row.file});
+            AddRow({row.control, row.label, row.tooltip, row.valueSpec, ctl::ChoiceTexts(row), row.textLimits, row.file,
+                    row.suffix});
         }
         Load();
     }
