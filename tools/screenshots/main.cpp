@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "ui/app/Application.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/InstallPlatform.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
         std::fputs("quorvan4-screenshots: cannot use the folders given\n", stderr);
         return 1;
     }
-    if (!startup::OpenReportLog() || !startup::InitApplication(nullptr)) return 1;
+    if (!startup::OpenReportLog()) return 1;
+    const ui::cPlatformScope platform;
+    if (!startup::InitApplication(nullptr)) return 1;
     ui::cMainFrame frame;
     frame.show();
     g_StartupDone = true;

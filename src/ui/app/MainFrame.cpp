@@ -8,6 +8,7 @@
 #include "app/WindowTitle.h"
 #include "base/Messages.h"
 #include "text/Sjis.h"
+#include "ui/platform/QtShell.h"
 
 namespace ui {
 

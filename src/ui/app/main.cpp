@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "app/Startup.h"
-#include "base/Messages.h"
-#include "text/Sjis.h"
 #include "ui/app/Application.h"
 #include "ui/app/InstanceLock.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/InstallPlatform.h"
+#include "ui/platform/QtShell.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,17 +23,21 @@ int main(int argc, char** argv) {
     // Before the report log: a second start must not empty the log of the editor that runs.
     ui::cInstanceLock lock;
     if (!lock.Acquire(QDir::currentPath())) {
-        ShowMessage(nullptr, text::Sjis("既に起動しています"), text::Sjis("二重起動"), platform::eButtons::kOk);
+        ui::AskUser(nullptr, QStringLiteral("既に起動しています"), QStringLiteral("二重起動"), platform::eButtons::kOk);
         return 0;
     }
     if (!startup::OpenReportLog()) return 0;
+    // After the report log, which takes the sound device's complaints.
+    const ui::cPlatformScope platform;
     if (!startup::InitApplication(nullptr)) return 0;
     int code = 0;
     {
         ui::cMainFrame frame;
+        ui::InstalledShell()->SetMainFrame(&frame);
         frame.show();
         g_StartupDone = true;
         code = QApplication::exec();
+        ui::InstalledShell()->SetMainFrame(nullptr);
     }
     startup::ShutdownApplication();
     return code;

@@ -15,4 +15,12 @@ void UninstallPlatform();
 // none is installed.
 cQtShell* InstalledShell();
 
+// Installed for as long as the object lives.
+struct cPlatformScope {
+    cPlatformScope() { InstallPlatform(); }
+    ~cPlatformScope() { UninstallPlatform(); }
+    cPlatformScope(const cPlatformScope&) = delete;
+    cPlatformScope& operator=(const cPlatformScope&) = delete;
+};
+
 }  // namespace ui
