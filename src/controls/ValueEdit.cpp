@@ -60,6 +60,12 @@ double RoundToDecimals(double value, int decimals) {
 
 double ClampToRange(const cValueSpec& valueSpec, double value) { return std::max(valueSpec.min, std::min(valueSpec.max, value)); }
 
+// Between zero and the range, on its side: more digits move the value toward it.
+bool ShortOfRange(const cValueSpec& valueSpec, const cParsedValue& p) {
+    const bool negative = !p.cleaned.empty() && p.cleaned[0] == '-';
+    return negative ? p.value > valueSpec.max : p.value < valueSpec.min;
+}
+
 // The text a value is shown with when nothing typed stands in its place.
 cValueText Shown(const cValueSpec& valueSpec, double value) {
     return {FormatValue(valueSpec, ClampToRange(valueSpec, value)), {}, false};
@@ -123,6 +129,9 @@ cValueText EditValueText(const cValueSpec& valueSpec, std::string_view newText) 
     const cParsedValue p = ParseValueText(valueSpec, newText);
     if (p.bEmpty) return {p.cleaned, {}, true};
     const double clamped = ClampToRange(valueSpec, p.value);
+    // "9" on the way to "90" in a 30..120 box: more digits can still reach the
+    // range, so the text waits for them; leaving the box or applying settles it.
+    if (clamped != p.value && ShortOfRange(valueSpec, p)) return {p.cleaned, p.typed, false};
     if (clamped != p.value) return Shown(valueSpec, clamped);
     if (!p.typed.empty()) return {p.typed, p.typed, false};
     return Shown(valueSpec, p.value);

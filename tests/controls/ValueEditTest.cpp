@@ -25,6 +25,10 @@ TEST(ValueEditTest, EachEditShowsTheLimitAtOnceAndKeepsUnfinishedInput) {
         {SpecFor<int32_t>(-10, 10), "5-", "5"},  // '-' only in front
         {SpecFor<int32_t>(-10, 10), "-50", "-10"},
         {SpecFor<int32_t>(5, 10), "-", "5"},  // no number below 5 can follow
+        {SpecFor<int32_t>(30, 120), "9", "9"},  // on the way to 90: waits for its next digit
+        {SpecFor<int32_t>(30, 120), "90", "90"},
+        {SpecFor<int32_t>(30, 120), "900", "120"},
+        {SpecFor<int32_t>(-480, -100), "-5", "-5"},
         {SpecFor<uint8_t>(0, 255), "300", "255"},
         {SpecFor<int8_t>(-200, 200), "-300", "-128"},  // the member's own range wins
         {SpecFor<uint32_t>(0, 4294967295.0), "4000000000", "4000000000"},
@@ -53,6 +57,10 @@ TEST(ValueEditTest, LeavingNormalisesAndAnEmptyBoxStandsForTheMinimumOrZero) {
     EXPECT_EQ(LeaveValueText(negative, EditValueText(negative, "-")).text, "0");
     EXPECT_EQ(LeaveValueText(SpecFor<int32_t>(3, 9), {"", "", true}).text, "3");
     EXPECT_EQ(ValueToApply(SpecFor<int32_t>(3, 9), {"", "", true}), 3);
+
+    const cValueSpec frameRate = SpecFor<int32_t>(30, 120);
+    EXPECT_EQ(LeaveValueText(frameRate, EditValueText(frameRate, "9")).text, "30");
+    EXPECT_EQ(ValueToApply(frameRate, EditValueText(frameRate, "9")), 30);
 }
 
 TEST(ValueEditTest, OkNeverStoresAValueOutsideTheRange) {

@@ -103,9 +103,13 @@ private slots:
         colour.Type(kColour, QStringLiteral("300"));
         QCOMPARE(colour.Shown(kColour), QStringLiteral("207"));
         QCOMPARE(colour.working.colourNumber, 207);
-        colour.Type(kColour, QStringLiteral("3"));  // below the minimum: the minimum at once
-        QCOMPARE(colour.Shown(kColour), QStringLiteral("16"));
+        // Below the minimum the text waits for more digits, but the working
+        // copy never leaves the range.
+        colour.Type(kColour, QStringLiteral("3"));
+        QCOMPARE(colour.Shown(kColour), QStringLiteral("3"));
         QCOMPARE(colour.working.colourNumber, 16);
+        colour.Type(kColour, QStringLiteral("30"));
+        QCOMPARE(colour.working.colourNumber, 30);
 
         cPage picture(Sample());
         picture.Type(kSpeedX, QStringLiteral("1000"));
