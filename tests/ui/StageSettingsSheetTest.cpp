@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "UiTest.h"
@@ -138,6 +139,40 @@ private slots:
         QCOMPARE(g_Project.m_Stage.m_Height, 15);
         QCOMPARE(g_Project.m_Stage.BlockAt(3, 4).m_ActionX, 7);
         QCOMPARE(m_Shell.m_Progress.size(), std::size_t{1});
+    }
+
+    void BackgroundDialogInsertsAndEditsInTheWorkingCopy() {
+        cSheet s;
+        // The dialog's answer, given once it is up: OK after ticking its first box, or キャンセル.
+        const auto answer = [](bool ok) {
+            QTimer::singleShot(0, [ok] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("背景"));
+                dialog->findChild<QCheckBox*>()->click();
+                ok ? dialog->accept() : dialog->reject();
+            });
+        };
+        auto* list = s.sheet.Backgrounds();
+        const auto clickButton = [&](const QString& text) {
+            for (QPushButton* b : s.sheet.findChildren<QPushButton*>()) {
+                if (b->text() == text) return b->click();
+            }
+            QFAIL("no button");
+        };
+        answer(true);
+        clickButton(QStringLiteral("挿入"));  // before the chosen line
+        QCOMPARE(list->count(), 3);           // two records and the line to insert at the end
+        QCOMPARE(list->item(1)->text(), QStringLiteral("○ 色番号40"));
+        const QString inserted = list->item(0)->text();
+        answer(false);
+        clickButton(QStringLiteral("編集"));
+        QCOMPARE(list->item(0)->text(), inserted);
+        QVERIFY(s.sheet.ApplyButton()->isEnabled());
+        QCOMPARE(g_Project.m_Stage.m_Backgrounds.size(), std::size_t{1});
+        s.sheet.ApplyButton()->click();
+        QCOMPARE(g_Project.m_Stage.m_Backgrounds.size(), std::size_t{2});
+        QCOMPARE(g_Project.m_Stage.m_Backgrounds[1].colourNumber, 40);
     }
 
     void ScrollLimitCheckBoxEnablesItsValueAndHiddenWidth() {

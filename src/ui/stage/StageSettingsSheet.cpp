@@ -120,6 +120,18 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
             line->insertWidget(line->indexOf(value) + 1, m_Hidden[i]);
     }
 
+    // The BGM preview: sound is not played from the editor yet.
+    for (std::size_t i = 0; i < StageBasicRows().size(); ++i) {
+        if (StageBasicRows()[i].control != ctl::eRowControl::kDataChoice) continue;
+        auto* form = qobject_cast<QFormLayout*>(basic->layout());
+        int at = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(basic->RowControl(i), &at, &role);
+        auto* play = new QPushButton(QStringLiteral("再生"));
+        play->setEnabled(false);
+        form->insertRow(at + 1, QString(), play);
+    }
+
     auto* left = new QVBoxLayout;
     left->addWidget(size);
     left->addWidget(memory);
