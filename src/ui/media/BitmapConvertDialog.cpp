@@ -10,6 +10,7 @@
 #include "app/Project.h"
 #include "media/BitmapConvertRows.h"
 #include "ui/controls/SjisText.h"
+#include "ui/controls/ValueBox.h"
 #include "ui/framework/WindowRegistry.h"
 #include "ui/platform/QtShell.h"
 
@@ -47,6 +48,10 @@ cBitmapConvertDialog::cBitmapConvertDialog(QWidget* parent)
     setWindowTitle(Text("ビットマップ変換ツール"));
     m_List->setSelectionMode(QAbstractItemView::NoSelection);
     m_List->setMinimumSize(360, 140);
+    // Every number here is a colour number of up to three digits.
+    for (cValueBox* box : m_Page->findChildren<cValueBox*>()) {
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 40);
+    }
 
     auto* inputs = new QGroupBox(Text("入力ファイル"), this);
     auto* inputsLayout = new QVBoxLayout(inputs);
