@@ -33,6 +33,7 @@ struct cFileChoice {
     std::string title;
     std::string filter;
     std::string folder;
+    bool bFolder = false;  // a folder dialog: title and folder count
 };
 
 template <class R>

@@ -19,6 +19,7 @@ std::string FilterPattern(std::string_view filterText) {
 }
 
 std::optional<std::string> ChooseRowFile(const cFileChoice& file) {
+    if (file.bFolder) return ChooseProjectFolder(file.title, file.folder);
     return ChooseProjectFile(file.title, file.folder, file.filter, FilterPattern(file.filter));
 }
 

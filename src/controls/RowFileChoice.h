@@ -16,7 +16,7 @@ std::string RowFileButtonText();
 // a text without parentheses is taken as the pattern itself.
 std::string FilterPattern(std::string_view filterText);
 
-// The chosen file, relative to the project folder; nothing when the user
+// The chosen file (or folder), relative to the project folder; nothing when the user
 // cancelled or the file cannot be named relative to the project.
 std::optional<std::string> ChooseRowFile(const cFileChoice& file);
 

@@ -133,12 +133,14 @@ std::string ConvertedPath(const std::string& input, const cBitmapConvertSettings
 }
 
 int RunBitmapConversion(const std::vector<std::string>& inputs, const cBitmapConvertSettings& settings,
-                        const cPalettes& palettes, platform::WindowRef owner) {
+                        const cPalettes& palettes, platform::WindowRef owner,
+                        const std::function<void()>& beforeMessage) {
     if (inputs.empty()) return 0;
     int converted = 0;
     for (const std::string& input : inputs) {
         if (ConvertBitmap(ConvertedPath(input, settings), input, settings, palettes)) ++converted;
     }
+    if (beforeMessage) beforeMessage();
     ShowMessage(owner, text::Sjis("変換完了"), text::Sjis("変換完了！"), platform::eButtons::kOk);
     return converted;
 }

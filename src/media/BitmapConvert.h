@@ -1,6 +1,7 @@
 #pragma once
 // The bitmap conversion tool: 256-colour bitmaps re-indexed to the project's
 // second palette, so that pictures drawn elsewhere can be used as sheets.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ bool ConvertBitmap(const std::string& output, const std::string& input, const cB
 std::string ConvertedPath(const std::string& input, const cBitmapConvertSettings& settings);
 
 // Converts every input (going on after a failure), then tells the user with
-// "変換完了" over `owner`; nothing happens for an empty list. The number of
-// files converted.
+// "変換完了" over `owner`; nothing happens for an empty list. `beforeMessage`
+// runs when the work is over (the window's wait cursor ends there). The
+// number of files converted.
 int RunBitmapConversion(const std::vector<std::string>& inputs, const cBitmapConvertSettings& settings,
-                        const cPalettes& palettes, platform::WindowRef owner);
+                        const cPalettes& palettes, platform::WindowRef owner,
+                        const std::function<void()>& beforeMessage = {});

@@ -3,17 +3,47 @@
 #include "persist/Path.h"
 #include "platform/Shell.h"
 
-std::optional<std::string> ChooseProjectFile(const std::string& title, const std::string& folder,
-                                             const std::string& filterText, const std::string& filterPattern) {
+namespace {
+
+platform::cFileDialog Request(const std::string& title, const std::string& folder) {
     platform::cFileDialog request;
     request.owner = platform::Shell().ActiveWindow();
     request.title = title;
     request.folder = NativePath(folder);
-    request.filterText = filterText;
-    request.filterPattern = filterPattern;
-    std::optional<std::string> chosen = platform::Shell().OpenFileDialog(request);
+    return request;
+}
+
+std::optional<std::string> RelativeToProject(const std::optional<std::string>& chosen) {
     if (!chosen) return std::nullopt;
     std::optional<std::string> stored = StoredPath(*chosen);
     if (!stored) return std::nullopt;
     return MakeRelativePath(*stored);
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseProjectFile(const std::string& title, const std::string& folder,
+                                             const std::string& filterText, const std::string& filterPattern) {
+    platform::cFileDialog request = Request(title, folder);
+    request.filterText = filterText;
+    request.filterPattern = filterPattern;
+    return RelativeToProject(platform::Shell().OpenFileDialog(request));
+}
+
+std::vector<std::string> ChooseProjectFiles(const std::string& title, const std::string& folder,
+                                            const std::string& filterText, const std::string& filterPattern,
+                                            const std::string& defaultExtension) {
+    platform::cFileDialog request = Request(title, folder);
+    request.filterText = filterText;
+    request.filterPattern = filterPattern;
+    request.defaultExtension = defaultExtension;
+    std::vector<std::string> relative;
+    for (const std::string& chosen : platform::Shell().OpenFilesDialog(request)) {
+        if (std::optional<std::string> path = RelativeToProject(chosen)) relative.push_back(std::move(*path));
+    }
+    return relative;
+}
+
+std::optional<std::string> ChooseProjectFolder(const std::string& title, const std::string& folder) {
+    return RelativeToProject(platform::Shell().FolderDialog(Request(title, folder)));
 }

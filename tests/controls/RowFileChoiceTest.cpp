@@ -5,6 +5,7 @@
 #include "controls/RowFileChoice.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
+#include "worldmap/ProjectFileChoice.h"
 
 namespace {
 
@@ -27,6 +28,24 @@ TEST_F(RowFileChoiceProjectTest, AnswerIsRelativeToTheProject) {
     EXPECT_EQ(m_Shell.m_FileDialogs[0].title, file.title);
     EXPECT_EQ(m_Shell.m_FileDialogs[0].filterPattern, "*.bmp");
     EXPECT_FALSE(ChooseRowFile(file).has_value());  // cancelled
+}
+
+TEST_F(RowFileChoiceProjectTest, AFolderRowAsksForAFolder) {
+    cFileChoice folder{text::Sjis("出力先のパス指定"), "", "bmp\\convert\\", true};
+    m_Shell.m_FileAnswers.push_back((m_Folder / "bmp/out").string());
+    EXPECT_EQ(ChooseRowFile(folder), ".\\bmp\\out");
+    EXPECT_EQ(m_Shell.m_FileDialogs.at(0).title, folder.title);
+    EXPECT_NE(m_Shell.m_FileDialogs.at(0).folder.find("bmp/convert"), std::string::npos);
+}
+
+TEST_F(RowFileChoiceProjectTest, SeveralFilesAreEachMadeRelativeAndUnnameableOnesLeftOut) {
+    m_Shell.m_FileListAnswers.push_back({(m_Folder / "bmp/a.bmp").string(),
+                                         (m_Folder / "bmp/\xF0\x9F\x98\x80.bmp").string(),
+                                         (m_Folder / "b.bmp").string()});
+    EXPECT_EQ(ChooseProjectFiles("t", "bmp\\", "BitmapFile ( *.bmp )", "*.bmp", "bmp"),
+              (std::vector<std::string>{".\\bmp\\a.bmp", ".\\b.bmp"}));
+    EXPECT_EQ(m_Shell.m_FileDialogs.at(0).defaultExtension, "bmp");
+    EXPECT_TRUE(ChooseProjectFiles("t", "bmp\\", "", "", "").empty());  // cancelled
 }
 
 }  // namespace
