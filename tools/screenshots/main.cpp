@@ -9,7 +9,9 @@
 #include "app/Startup.h"
 #include "ui/app/Application.h"
 #include "ui/app/MainFrame.h"
+#include "ui/media/BitmapConvertDialog.h"
 #include "ui/platform/InstallPlatform.h"
+#include "ui/stage/StageSettingsSheet.h"
 
 namespace {
 
@@ -47,6 +49,17 @@ int main(int argc, char** argv) {
     bool ok = true;
     QTimer::singleShot(300, [&] {
         ok = Save(frame, out, "main-frame");
+        ui::cStageSettingsSheet sheet(&frame);
+        sheet.show();
+        const char* pages[] = {"stage-settings-basic", "stage-settings-advanced", "stage-settings-collision"};
+        for (int i = 0; i < 3 && ok; ++i) {
+            sheet.SetCurrentPage(i);
+            ok = Save(sheet, out, pages[i]);
+        }
+        sheet.hide();
+        ui::cBitmapConvertDialog convert(&frame);
+        convert.show();
+        ok = ok && Save(convert, out, "bitmap-convert-tool");
         QApplication::exit(ok ? 0 : 1);
     });
     const int code = QApplication::exec();

@@ -16,6 +16,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenus();
 };
 
 }  // namespace ui
