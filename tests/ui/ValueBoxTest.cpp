@@ -16,11 +16,11 @@ class ValueBoxTest : public QObject {
         ui::cValueBox* box = new ui::cValueBox;
         QLineEdit* other = new QLineEdit;
 
-        explicit cWindow(const ctl::cValueSpec& spec, double value) {
+        explicit cWindow(const ctl::cValueSpec& range, double value) {
             auto* layout = new QVBoxLayout(&window);
             layout->addWidget(box);
             layout->addWidget(other);
-            box->SetSpec(spec);
+            box->SetSpec(range);
             box->ShowValue(value);
             window.show();
             QApplication::setActiveWindow(&window);
@@ -36,7 +36,7 @@ class ValueBoxTest : public QObject {
 private slots:
     void TypingIsSettledAfterEveryKey() {
         struct cCase {
-            ctl::cValueSpec spec;
+            ctl::cValueSpec range;
             const char* keys;
             const char* shown;
             double applied;
@@ -49,7 +49,7 @@ private slots:
             {ctl::SpecFor<double>(-5, 5, 0.1), "0.26", "0.26", 0.3},  // a fraction stays as typed
         };
         for (const cCase& c : cases) {
-            cWindow w(c.spec, 0);
+            cWindow w(c.range, 0);
             w.Clear();
             QTest::keyClicks(w.box, QString::fromLatin1(c.keys));
             QCOMPARE(w.Text(), QString::fromLatin1(c.shown));

@@ -15,7 +15,7 @@ public:
 
     // The range and step; the value shown is held inside the new range.
     void SetSpec(const ctl::cValueSpec& valueSpec);
-    const ctl::cValueSpec& Spec() const { return m_Spec; }
+    const ctl::cValueSpec& Range() const { return m_Spec; }
 
     void ShowValue(double value);
     // Shows what a box held (a row loaded by the core).

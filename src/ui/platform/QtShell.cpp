@@ -16,13 +16,13 @@ namespace {
 using platform::eAnswer;
 using platform::eButtons;
 
-struct cButtonSpec {
+struct cButtonLook {
     eAnswer answer;
     const char* text;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<cButtonSpec> ButtonsOf(eButtons buttons) {
+std::vector<cButtonLook> ButtonsOf(eButtons buttons) {
     switch (buttons) {
         case eButtons::kYesNo:
             return {{eAnswer::kYes, "はい", QMessageBox::YesRole}, {eAnswer::kNo, "いいえ", QMessageBox::NoRole}};
@@ -73,16 +73,16 @@ eAnswer AskUser(QWidget* owner, const QString& text, const QString& caption, eBu
     box.setWindowTitle(caption);
     box.setText(text);
     box.setIcon(buttons == eButtons::kOk ? QMessageBox::Information : QMessageBox::Question);
-    const std::vector<cButtonSpec> specs = ButtonsOf(buttons);
+    const std::vector<cButtonLook> looks = ButtonsOf(buttons);
     std::vector<QPushButton*> added;
-    for (const cButtonSpec& spec : specs) added.push_back(box.addButton(QString::fromUtf8(spec.text), spec.role));
+    for (const cButtonLook& look : looks) added.push_back(box.addButton(QString::fromUtf8(look.text), look.role));
     box.setDefaultButton(added.front());
     // Escape (or closing the box) gives the most cautious answer: the last button.
     box.setEscapeButton(added.back());
     box.exec();
     for (std::size_t i = 0; i < added.size(); ++i)
-        if (box.clickedButton() == added[i]) return specs[i].answer;
-    return specs.back().answer;
+        if (box.clickedButton() == added[i]) return looks[i].answer;
+    return looks.back().answer;
 }
 
 cQtShell::cQtShell() = default;
