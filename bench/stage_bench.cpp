@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "FreshProcess.h"
 #include "persist/DataVersion.h"
 
 namespace fs = std::filesystem;
@@ -144,40 +145,18 @@ std::string g_Self;
 // Runs argv in a fresh process and collects its "name value" lines, or with
 // `countOnly` just the number of bytes it prints.
 cRun Spawn(const std::vector<std::string>& argv, bool countOnly = false) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) std::exit(2);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        std::_Exit(127);
-    }
-    ::close(pipeFds[1]);
-    cRun run;
-    std::string text;
-    static char block[1 << 16];
-    for (ssize_t n; (n = ::read(pipeFds[0], block, sizeof block)) != 0;) {
-        if (n < 0) continue;
-        run.output += static_cast<std::size_t>(n);
-        if (!countOnly) text.append(block, static_cast<std::size_t>(n));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const cFreshProcess child = RunFreshProcess(argv, !countOnly);
+    if (!child.ok) {
         std::fprintf(stderr, "stage_bench: %s %s failed\n", argv[0].c_str(), argv.size() > 1 ? argv[1].c_str() : "");
         std::exit(1);
     }
+    cRun run;
+    run.output = child.outputBytes;
+    const rusage& usage = child.usage;
     run.childPeak = static_cast<double>(usage.ru_maxrss) * 1024.0;
     auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     run.childCpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    std::istringstream lines(text);
+    std::istringstream lines(child.output);
     std::string name;
     double value = 0;
     while (lines >> name >> value) run.values[name] = value;

@@ -29,6 +29,8 @@
 #include "ui/app/MainFrame.h"
 #include "ui/platform/InstallPlatform.h"
 
+#include "../FreshProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -88,25 +90,8 @@ struct cRun {
 };
 
 bool RunFresh(const std::vector<std::string>& args, cRun& run) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return false;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    ::close(pipeFds[1]);
-    char buffer[256] = {};
-    const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer - 1);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return n > 0 && std::sscanf(buffer, "%lf %lf %lf", &run.read, &run.start, &run.idleCpu) == 3;
+    const cFreshProcess child = RunFreshProcess(args);
+    return child.ok && std::sscanf(child.output.c_str(), "%lf %lf %lf", &run.read, &run.start, &run.idleCpu) == 3;
 }
 
 // "median (lowest–highest)".
