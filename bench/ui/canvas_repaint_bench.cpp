@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "persist/ProjectFiles.h"
 #include "starter/StarterMedia.h"
 #include "starter/StarterProject.h"
+#include "ui/canvas/LayerCache.h"
 #include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/canvas/StagePainter.h"
@@ -38,6 +40,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const QSize kViewport(1920, 1080);
+const std::vector<const char*> kNames = {
+    "fill + blit of the viewport (limit)",    "512x512 stage, 100 %, repaint", "512x512 stage, 100 %, first paint",
+    "512x512 stage, 100 %, scrolled a block", "512x512 stage, 50 %, repaint",  "512x512 stage, 50 %, first paint",
+    "pen drag, per move with its repaint",    "20x15 stage, 100 %, repaint",   "20x15 stage, 100 %, first paint"};
 constexpr int kPenCells = 100;
 
 double Median(std::vector<double> v) {
@@ -82,13 +88,22 @@ void FillStage(int width, int height) {
     ui::g_PictureCache.Reload();
 }
 
-double RepaintMs(int repeats, int zoom, int scroll) {
+// A repaint with the cells drawn before (warm), with nothing drawn before
+// (cold), or scrolled by a block since the last one.
+enum class eRepaint { kWarm, kCold, kScrolled };
+
+double RepaintMs(int repeats, int zoom, int scroll, eRepaint kind) {
     QImage target(kViewport, QImage::Format_ARGB32_Premultiplied);
-    const ui::cCanvasFrame frame{kViewport, zoom, scroll, scroll};
-    return TimeMs(repeats, [&] {
+    ui::cLayerCache layers;
+    int step = 0;
+    auto paint = [&] {
+        if (kind == eRepaint::kCold) layers = ui::cLayerCache();
+        const int s = kind == eRepaint::kScrolled ? scroll + ++step % 2 : scroll;
         QPainter painter(&target);
-        ui::PaintStageCanvas(painter, ui::g_PictureCache, frame);
-    });
+        ui::PaintStageCanvas(painter, ui::g_PictureCache, layers, {kViewport, zoom, s, s});
+    };
+    paint();
+    return TimeMs(repeats, paint);
 }
 
 // The limit: the viewport filled and a picture of its size copied onto it.
@@ -141,7 +156,7 @@ double PenMoveMs() {
     return Median(times);
 }
 
-// One fresh process; prints "fillBlit large small large50 pen small50" in milliseconds.
+// One fresh process; prints the figures of kNames in milliseconds.
 int Child(int argc, char** argv, int repeats, const std::string& folder) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -150,14 +165,18 @@ int Child(int argc, char** argv, int repeats, const std::string& folder) {
     if (!LoadProject() || !LoadProjectPictures()) return 1;
 
     FillStage(512, 512);
-    const double fill = FillBlitMs(repeats);
-    const double large = RepaintMs(repeats, 100, 200);
-    const double large50 = RepaintMs(repeats, 50, 200);
-    const double pen = PenMoveMs();
+    std::vector<double> figures{FillBlitMs(repeats),
+                                RepaintMs(repeats, 100, 200, eRepaint::kWarm),
+                                RepaintMs(repeats, 100, 200, eRepaint::kCold),
+                                RepaintMs(repeats, 100, 200, eRepaint::kScrolled),
+                                RepaintMs(repeats, 50, 200, eRepaint::kWarm),
+                                RepaintMs(repeats, 50, 200, eRepaint::kCold),
+                                PenMoveMs()};
     FillStage(20, 15);
-    const double small = RepaintMs(repeats, 100, 0);
-    const double small50 = RepaintMs(repeats, 50, 0);
-    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f\n", fill, large, small, large50, pen, small50);
+    figures.push_back(RepaintMs(repeats, 100, 0, eRepaint::kWarm));
+    figures.push_back(RepaintMs(repeats, 100, 0, eRepaint::kCold));
+    for (double f : figures) std::printf("%.6f ", f);
+    std::printf("\n");
     return 0;
 }
 
@@ -208,19 +227,20 @@ int main(int argc, char** argv) {
         std::fputs("canvas_repaint_bench: cannot write the starter project\n", stderr);
         return 1;
     }
-    enum { kFill, kLarge, kSmall, kLarge50, kPen, kSmall50, kFigures };
-    std::vector<std::vector<double>> ms(kFigures), ratios(kFigures);
+    const std::size_t count = kNames.size();
+    std::vector<std::vector<double>> ms(count), ratios(count);
     for (int r = 0; r < runs; ++r) {
         const cFreshProcess child = RunFreshProcess({self, "--repeats", std::to_string(repeats), "--child", project});
-        double v[kFigures];
-        if (!child.ok || std::sscanf(child.output.c_str(), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4],
-                                     &v[5]) != kFigures) {
+        std::vector<double> v;
+        std::istringstream in(child.output);
+        for (double f; in >> f;) v.push_back(f);
+        if (!child.ok || v.size() != count) {
             std::fputs("canvas_repaint_bench: a run failed\n", stderr);
             return 1;
         }
-        for (int k = 0; k < kFigures; ++k) {
+        for (std::size_t k = 0; k < count; ++k) {
             ms[k].push_back(v[k]);
-            ratios[k].push_back(v[k] / v[kFill]);
+            ratios[k].push_back(v[k] / v[0]);
         }
     }
     std::error_code ec;
@@ -229,12 +249,9 @@ int main(int argc, char** argv) {
 
     std::printf("runs: %d fresh processes, median of %d repaints each; viewport %dx%d\n", runs, repeats,
                 kViewport.width(), kViewport.height());
-    const char* names[kFigures] = {"fill + blit of the viewport (limit)", "repaint, 512x512 stage, 100 %",
-                                   "repaint, 20x15 stage, 100 %",         "repaint, 512x512 stage, 50 %",
-                                   "pen drag, per move and repaint",      "repaint, 20x15 stage, 50 %"};
-    for (int k = 0; k < kFigures; ++k) {
-        std::printf("%-38s %s ms", names[k], Spread(ms[k], "%.3f").c_str());
-        if (k != kFill) std::printf("   ratio %s", Spread(ratios[k], "%.2f").c_str());
+    for (std::size_t k = 0; k < count; ++k) {
+        std::printf("%-40s %s ms", kNames[k], Spread(ms[k], "%.3f").c_str());
+        if (k != 0) std::printf("   ratio %s", Spread(ratios[k], "%.2f").c_str());
         std::printf("\n");
     }
     return 0;

@@ -37,6 +37,7 @@ public:
     const cPicturePart* begin() const { return m_Parts.data(); }
     const cPicturePart* end() const { return m_Parts.data() + m_Count; }
     int Count() const { return m_Count; }
+    friend bool operator==(const cCellPicture&, const cCellPicture&) = default;
 
 private:
     std::array<cPicturePart, 2> m_Parts{};

@@ -284,6 +284,26 @@ private slots:
         m_Canvas->Refresh();
         QCOMPARE(Viewport()->grab().toImage().pixelColor(84, 88), QColor(0, 0, 0));
     }
+
+    // The canvas keeps the cells it drew; a change made elsewhere and a scroll must still show.
+    void RepaintShowsChangesMadeElsewhereAndScrolledCells() {
+        Stage().m_Backgrounds[0].useColour = 1;
+        Stage().m_Backgrounds[0].colourNumber = 40;
+        const cRgbQuad c = g_Project.m_Pictures.m_Palettes.m_Palette[40];
+        const QColor back(c.r, c.g, c.b);
+        const QColor block = ui::g_PictureCache.Image(kImageBlock).pixelColor(10, 160 + 12);
+        const auto shown = [&](int x, int y) { return Viewport()->grab().toImage().pixelColor(x, y); };
+        QCOMPARE(shown(42, 44), back);
+        Stage().BlockAt(1, 1).graphic = kBrushGraphic;
+        QCOMPARE(shown(42, 44), block);
+        m_Canvas->SetScroll(1, 0);
+        QCOMPARE(shown(10, 44), block);
+        QCOMPARE(shown(42, 44), back);
+        Stage().BlockAt(1, 1) = cEdBlock();
+        QCOMPARE(shown(10, 44), back);
+        m_Canvas->SetScroll(0, 0);
+        QCOMPARE(shown(42, 44), back);
+    }
 };
 QV_UI_TEST(StageCanvasTest)
 

@@ -29,56 +29,58 @@ QRect CellsToPx(const cCanvasFrame& frame, int x, int y, int width, int height) 
                                            Px(frame, (y + height - frame.scrollY) * kCellDots) - 1));
 }
 
-void VerticalLine(QPainter& painter, const cCanvasFrame& frame, int xDots, int lengthPx) {
-    painter.drawLine(Px(frame, xDots), 0, Px(frame, xDots), lengthPx - 1);
+// Lines are one-pixel rectangles: filled, not stroked, which is many times faster.
+void VerticalLine(QPainter& painter, const QColor& colour, int x, int top, int bottom) {
+    painter.fillRect(QRect(x, top, 1, bottom - top + 1), colour);
 }
 
-void HorizontalLine(QPainter& painter, const cCanvasFrame& frame, int yDots, int lengthPx) {
-    painter.drawLine(0, Px(frame, yDots), lengthPx - 1, Px(frame, yDots));
+void HorizontalLine(QPainter& painter, const QColor& colour, int y, int left, int right) {
+    painter.fillRect(QRect(left, y, right - left + 1, 1), colour);
 }
 
 // The grid over the stage's part of the canvas.
 void PaintGrid(QPainter& painter, const cCanvasFrame& frame) {
     const cEdStage& stage = g_Project.m_Stage;
     const QRect stagePx = CellsToPx(frame, 0, 0, stage.m_Width, stage.m_Height) & QRect(QPoint(0, 0), frame.size);
-    painter.setPen(QPen(kGrid, 1));
     for (int x = 0; x <= frame.WidthDots(); x += kCellDots) {
         const int px = Px(frame, x);
-        if (px >= stagePx.left() && px <= stagePx.right()) painter.drawLine(px, stagePx.top(), px, stagePx.bottom());
+        if (px >= stagePx.left() && px <= stagePx.right())
+            VerticalLine(painter, kGrid, px, stagePx.top(), stagePx.bottom());
     }
     for (int y = 0; y <= frame.HeightDots(); y += kCellDots) {
         const int py = Px(frame, y);
-        if (py >= stagePx.top() && py <= stagePx.bottom()) painter.drawLine(stagePx.left(), py, stagePx.right(), py);
+        if (py >= stagePx.top() && py <= stagePx.bottom())
+            HorizontalLine(painter, kGrid, py, stagePx.left(), stagePx.right());
     }
 }
 
 // The centre block of a game screen whose top-left is the canvas's.
 void PaintCentreGuides(QPainter& painter, const cCanvasFrame& frame) {
-    painter.setPen(QPen(kCentreGuide, 1));
     constexpr int kHalfCell = kCellDots / 2;
     for (int x : {kScreenWidth / 2 - kHalfCell, kScreenWidth / 2 + kHalfCell})
-        VerticalLine(painter, frame, x, Px(frame, kScreenHeight));
+        VerticalLine(painter, kCentreGuide, Px(frame, x), 0, Px(frame, kScreenHeight) - 1);
     for (int y : {kScreenHeight / 2 - kHalfCell, kScreenHeight / 2 + kHalfCell})
-        HorizontalLine(painter, frame, y, Px(frame, kScreenWidth));
+        HorizontalLine(painter, kCentreGuide, Px(frame, y), 0, Px(frame, kScreenWidth) - 1);
 }
 
 void PaintScrollLimits(QPainter& painter, const cCanvasFrame& frame) {
     const cStageSettings& s = g_Project.m_Stage;
-    painter.setPen(QPen(kScrollLimit, 1));
-    const int height = frame.size.height(), width = frame.size.width();
-    if (s.m_ScrollMinXOn) VerticalLine(painter, frame, (s.m_ScrollMinX - frame.scrollX) * kCellDots - 1, height);
-    if (s.m_ScrollMaxXOn) VerticalLine(painter, frame, ((s.m_ScrollMaxX - frame.scrollX + 1) * kCellDots) | 1, height);
-    if (s.m_ScrollMinYOn) HorizontalLine(painter, frame, (s.m_ScrollMinY - frame.scrollY) * kCellDots - 1, width);
-    if (s.m_ScrollMaxYOn) HorizontalLine(painter, frame, ((s.m_ScrollMaxY - frame.scrollY + 1) * kCellDots) | 1, width);
+    const int bottom = frame.size.height() - 1, right = frame.size.width() - 1;
+    const auto vertical = [&](int x) { VerticalLine(painter, kScrollLimit, Px(frame, x), 0, bottom); };
+    const auto horizontal = [&](int y) { HorizontalLine(painter, kScrollLimit, Px(frame, y), 0, right); };
+    if (s.m_ScrollMinXOn) vertical((s.m_ScrollMinX - frame.scrollX) * kCellDots - 1);
+    if (s.m_ScrollMaxXOn) vertical(((s.m_ScrollMaxX - frame.scrollX + 1) * kCellDots) | 1);
+    if (s.m_ScrollMinYOn) horizontal((s.m_ScrollMinY - frame.scrollY) * kCellDots - 1);
+    if (s.m_ScrollMaxYOn) horizontal(((s.m_ScrollMaxY - frame.scrollY + 1) * kCellDots) | 1);
 }
 
 // A frame two pixels wide just inside `rect`.
 void Frame(QPainter& painter, const QRect& rect, const QColor& colour) {
-    painter.setPen(QPen(colour, kCursorWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    // The pen is centred on the path: one pixel in from the edge covers the two outer pixels.
-    painter.drawRect(
-        QRectF(rect.left() + 1, rect.top() + 1, rect.width() - kCursorWidth, rect.height() - kCursorWidth));
+    const int w = kCursorWidth;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), w, rect.height()), colour);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), colour);
 }
 
 // Brush cell `cell` of the current layer at stage cell (x, y).

@@ -20,10 +20,13 @@ public:
     // A null image where the project has none.
     const QImage& Image(int image) const;
     const QImage& Picture(ePictureSource source, int image) const;
+    // Grows with every Reload: what was drawn from an older one is stale.
+    int Generation() const { return m_Generation; }
 
 private:
     std::array<QImage, kEditorImageCount> m_Images;
     std::vector<QImage> m_CharaBitmaps;
+    int m_Generation = 0;
 };
 
 // The one the editor's windows share.

@@ -130,7 +130,7 @@ QPoint cStageCanvas::ToDots(const QPointF& position) const {
 
 void cStageCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    PaintStageCanvas(painter, m_Cache, Frame());
+    PaintStageCanvas(painter, m_Cache, m_Layers, Frame());
 }
 
 void cStageCanvas::resizeEvent(QResizeEvent* event) {

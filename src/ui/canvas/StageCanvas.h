@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include "stage/EditState.h"
+#include "ui/canvas/LayerCache.h"
 #include "ui/canvas/StagePainter.h"
 #include "ui/framework/Ticker.h"
 
@@ -75,6 +76,7 @@ private:
     void DragTick();
 
     const cPictureCache& m_Cache;
+    cLayerCache m_Layers;
     int m_Zoom = 100;
     int m_WheelRemainder = 0;  // eighths of a degree short of a notch
     int m_ZoomRemainder = 0;

@@ -8,6 +8,7 @@
 namespace ui {
 
 class cPictureCache;
+class cLayerCache;
 
 // What the canvas shows: `size` logical pixels scrolled to (scrollX, scrollY)
 // blocks at `zoom` percent.
@@ -23,7 +24,8 @@ struct cCanvasFrame {
     int HeightDots() const { return static_cast<int>(size.height() / Scale()); }
 };
 
-// Without an open stage the canvas is cleared.
-void PaintStageCanvas(QPainter& painter, const cPictureCache& cache, const cCanvasFrame& frame);
+// Without an open stage the canvas is cleared. `layers` keeps the drawn
+// cells from one paint to the next.
+void PaintStageCanvas(QPainter& painter, const cPictureCache& cache, cLayerCache& layers, const cCanvasFrame& frame);
 
 }  // namespace ui
