@@ -79,6 +79,12 @@ class StageCanvasTest : public QObject {
         }
         return picture;
     }
+    // The colour shown at logical pixel (x, y) of the viewport, on any device pixel ratio.
+    QColor Shown(int x, int y) const {
+        const QImage image = Viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+    }
     static int OccupiedBlocks() {
         int count = 0;
         for (const cEdBlock& block : Stage().m_Blocks) count += block.IsEmpty() ? 0 : 1;
@@ -271,18 +277,17 @@ private slots:
         Stage().BlockAt(1, 1).graphic = kBrushGraphic;
         m_Canvas->SetZoom(200);
         Mouse(QEvent::MouseMove, CellCentre(3, 3), Qt::NoButton, Qt::NoButton);
-        const QImage shown = Viewport()->grab().toImage();
         const QImage& sheet = ui::g_PictureCache.Image(kImageBlock);
         // Block 5 is tile (0, 160) of the sheet; dot (10, 12) of it lands at pixel 2 × (32 + 10, 32 + 12).
-        QCOMPARE(shown.pixelColor(84, 88), sheet.pixelColor(10, 160 + 12));
-        QCOMPARE(shown.pixelColor(64, 20), QColor(255, 255, 255));  // grid
-        QCOMPARE(shown.pixelColor(193, 220), QColor(128, 0, 255));  // cursor frame, two pixels wide
-        QVERIFY(shown.pixelColor(194, 220) != QColor(128, 0, 255));
-        QCOMPARE(shown.pixelColor(608, 100), QColor(255, 64, 32));  // centre guide at dot 304
+        QCOMPARE(Shown(84, 88), sheet.pixelColor(10, 160 + 12));
+        QCOMPARE(Shown(64, 20), QColor(255, 255, 255));  // grid
+        QCOMPARE(Shown(193, 220), QColor(128, 0, 255));  // cursor frame, two pixels wide
+        QVERIFY(Shown(194, 220) != QColor(128, 0, 255));
+        QCOMPARE(Shown(608, 100), QColor(255, 64, 32));  // centre guide at dot 304
 
         g_Project.m_bStageOpen = false;
         m_Canvas->Refresh();
-        QCOMPARE(Viewport()->grab().toImage().pixelColor(84, 88), QColor(0, 0, 0));
+        QCOMPARE(Shown(84, 88), QColor(0, 0, 0));
     }
 
     // The canvas keeps the cells it drew; a change made elsewhere and a scroll must still show.
@@ -292,17 +297,16 @@ private slots:
         const cRgbQuad c = g_Project.m_Pictures.m_Palettes.m_Palette[40];
         const QColor back(c.r, c.g, c.b);
         const QColor block = ui::g_PictureCache.Image(kImageBlock).pixelColor(10, 160 + 12);
-        const auto shown = [&](int x, int y) { return Viewport()->grab().toImage().pixelColor(x, y); };
-        QCOMPARE(shown(42, 44), back);
+        QCOMPARE(Shown(42, 44), back);
         Stage().BlockAt(1, 1).graphic = kBrushGraphic;
-        QCOMPARE(shown(42, 44), block);
+        QCOMPARE(Shown(42, 44), block);
         m_Canvas->SetScroll(1, 0);
-        QCOMPARE(shown(10, 44), block);
-        QCOMPARE(shown(42, 44), back);
+        QCOMPARE(Shown(10, 44), block);
+        QCOMPARE(Shown(42, 44), back);
         Stage().BlockAt(1, 1) = cEdBlock();
-        QCOMPARE(shown(10, 44), back);
+        QCOMPARE(Shown(10, 44), back);
         m_Canvas->SetScroll(0, 0);
-        QCOMPARE(shown(42, 44), back);
+        QCOMPARE(Shown(42, 44), back);
     }
 };
 QV_UI_TEST(StageCanvasTest)
