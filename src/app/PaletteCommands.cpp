@@ -1,7 +1,6 @@
 #include "app/PaletteCommands.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
 #include "app/Project.h"
@@ -14,29 +13,16 @@ namespace {
 
 cPaletteEntryEditor* g_pEntryEditor = nullptr;
 
-// Calls f with std::type_identity of the record class of `kind`.
-template <class F>
-decltype(auto) ForKind(ePaletteObject kind, F&& f) {
-    switch (kind) {
-        case kPaletteCharas:
-            return f(std::type_identity<cEdChara>{});
-        case kPaletteItems:
-            return f(std::type_identity<cEdItem>{});
-        default:
-            return f(std::type_identity<cEdBlock>{});
-    }
-}
-
-cPaletteLists& Lists(ePaletteKind palette) {
-    return palette == kPaletteCommon ? static_cast<cPaletteLists&>(g_Project.m_CommonPalette)
-                                     : g_Project.m_Stage.m_Palette;
-}
-
 void MarkModified(ePaletteKind palette) {
     (palette == kPaletteCommon ? g_Project.m_bCommonModified : g_Project.m_bStageModified) = true;
 }
 
 }  // namespace
+
+cPaletteLists& ProjectPalette(ePaletteKind palette) {
+    return palette == kPaletteCommon ? static_cast<cPaletteLists&>(g_Project.m_CommonPalette)
+                                     : g_Project.m_Stage.m_Palette;
+}
 
 void SetPaletteEntryEditor(cPaletteEntryEditor* editor) { g_pEntryEditor = editor; }
 
@@ -48,8 +34,8 @@ void cPaletteDesk::SetRightClickMode(int mode) {
 }
 
 bool cPaletteDesk::Select(ePaletteObject kind, ePaletteKind palette, std::size_t entry) {
-    return ForKind(kind, [&]<class T>(std::type_identity<T>) {
-        if (entry >= Lists(palette).Of<T>().size()) return false;
+    return WithObjectKind(kind, [&]<class T>(std::type_identity<T>) {
+        if (entry >= ProjectPalette(palette).Of<T>().size()) return false;
         m_SelectedPalette[kind] = palette;
         g_Project.m_EditState.TakeBrush<T>(g_Project.EditTarget(), palette, static_cast<long long>(entry));
         return true;
@@ -65,7 +51,7 @@ std::optional<cPaletteSelection> cPaletteDesk::Selection(ePaletteObject kind) co
 void cPaletteDesk::RetakeBrush() {
     const auto kind = static_cast<ePaletteObject>(g_Project.m_EditState.Layer());
     if (const std::optional<cPaletteSelection> selection = Selection(kind)) {
-        ForKind(kind, [&]<class T>(std::type_identity<T>) {
+        WithObjectKind(kind, [&]<class T>(std::type_identity<T>) {
             g_Project.m_EditState.TakeBrush<T>(g_Project.EditTarget(), selection->palette,
                                                static_cast<long long>(selection->entry));
         });
@@ -96,13 +82,13 @@ bool cPaletteDesk::Enabled(ePaletteCommand command, ePaletteObject kind, std::si
 
 bool cPaletteDesk::Run(ePaletteCommand command, ePaletteObject kind, ePaletteKind palette, std::size_t entry) {
     if (!Enabled(command, kind, entry)) return false;
-    return ForKind(kind, [&]<class T>(std::type_identity<T>) { return RunOf<T>(command, palette, entry); });
+    return WithObjectKind(kind, [&]<class T>(std::type_identity<T>) { return RunOf<T>(command, palette, entry); });
 }
 
 template <class T>
 bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::size_t entry) {
     constexpr ePaletteObject kind = ObjectKindOf<T>();
-    std::vector<T>& list = Lists(palette).Of<T>();
+    std::vector<T>& list = ProjectPalette(palette).Of<T>();
     const bool inList = entry < list.size();
     switch (command) {
         case ePaletteCommand::kEdit:
@@ -113,7 +99,7 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
             return false;
         case ePaletteCommand::kPaste:
             if (!inList) return false;
-            PasteEntry(Lists(palette), palette, entry, m_Clipboard.Record<T>());
+            PasteEntry(ProjectPalette(palette), palette, entry, m_Clipboard.Record<T>());
             MarkModified(palette);
             break;
         case ePaletteCommand::kInsertNew:
@@ -139,11 +125,11 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
 template <class T>
 bool cPaletteDesk::Edit(ePaletteKind palette, std::size_t entry) {
     cPaletteEntryEditor* editor = PaletteEntryEditor();
-    T copy = Lists(palette).Of<T>()[entry];
+    T copy = ProjectPalette(palette).Of<T>()[entry];
     m_Clipboard.Clear();
     if (!editor || !editor->Edit(copy, palette)) return false;
     // The dialog may have changed the lists meanwhile (it works on a copy).
-    std::vector<T>& list = Lists(palette).Of<T>();
+    std::vector<T>& list = ProjectPalette(palette).Of<T>();
     if (entry >= list.size()) return false;
     list[entry] = copy;
     if (palette == kPaletteStage)
@@ -158,7 +144,7 @@ bool cPaletteDesk::Edit(ePaletteKind palette, std::size_t entry) {
 template <class T>
 bool cPaletteDesk::Insert(ePaletteKind palette, std::size_t position, bool copied) {
     constexpr ePaletteObject kind = ObjectKindOf<T>();
-    cPaletteLists& lists = Lists(palette);
+    cPaletteLists& lists = ProjectPalette(palette);
     std::vector<T>& list = lists.Of<T>();
     // A cut moved within its own list keeps the list's length.
     const bool moveWithin = copied && m_Clipboard.Cut() && m_Clipboard.Palette() == palette;
@@ -176,7 +162,7 @@ bool cPaletteDesk::Insert(ePaletteKind palette, std::size_t position, bool copie
     if (!copied) return true;
     PasteEntry(lists, palette, position, m_Clipboard.Record<T>());
     if (m_Clipboard.Cut()) {
-        std::vector<T>& source = Lists(m_Clipboard.Palette()).Of<T>();
+        std::vector<T>& source = ProjectPalette(m_Clipboard.Palette()).Of<T>();
         if (m_Clipboard.Index() > 0 && m_Clipboard.Index() < source.size()) {
             source.erase(source.begin() + static_cast<std::ptrdiff_t>(m_Clipboard.Index()));
             MarkModified(m_Clipboard.Palette());
@@ -187,7 +173,7 @@ bool cPaletteDesk::Insert(ePaletteKind palette, std::size_t position, bool copie
 }
 
 bool cPaletteDesk::ChangeCount(ePaletteObject kind, ePaletteKind palette, int count) {
-    return ForKind(kind, [&]<class T>(std::type_identity<T>) { return ChangeCountOf<T>(palette, count); });
+    return WithObjectKind(kind, [&]<class T>(std::type_identity<T>) { return ChangeCountOf<T>(palette, count); });
 }
 
 template <class T>
@@ -196,7 +182,8 @@ bool cPaletteDesk::ChangeCountOf(ePaletteKind palette, int count) {
     const ctl::cNewRecord<T> make =
         NewPaletteEntries(palette, DefaultRecord<T>(), DefaultInherit<T>(kCaseNewStageEntry), g_Project.m_CommonPalette,
                           g_Project.m_Stage.m_Palette);
-    if (!ctl::ChangeRecordCount(kPaletteListShape, Lists(palette).Of<T>(), selection, count, make)) return false;
+    if (!ctl::ChangeRecordCount(kPaletteListShape, ProjectPalette(palette).Of<T>(), selection, count, make))
+        return false;
     if (palette == kPaletteStage)
         g_Project.m_Stage.ResolveStageSourced<T>();
     else
@@ -208,13 +195,13 @@ bool cPaletteDesk::ChangeCountOf(ePaletteKind palette, int count) {
 }
 
 bool cPaletteDesk::MoveRange(ePaletteObject kind, ePaletteKind palette, const ctl::cRangeMove& move) {
-    return ForKind(kind, [&]<class T>(std::type_identity<T>) { return MoveRangeOf<T>(palette, move); });
+    return WithObjectKind(kind, [&]<class T>(std::type_identity<T>) { return MoveRangeOf<T>(palette, move); });
 }
 
 template <class T>
 bool cPaletteDesk::MoveRangeOf(ePaletteKind palette, const ctl::cRangeMove& move) {
     g_Project.m_Stage.ResolveKind<T>();
-    if (!ctl::MoveRange(Lists(palette).Of<T>(), move, kPaletteMaxSize)) return false;
+    if (!ctl::MoveRange(ProjectPalette(palette).Of<T>(), move, kPaletteMaxSize)) return false;
     g_Project.m_Stage.ResolveKind<T>();
     MarkModified(palette);
     m_Clipboard.Clear();

@@ -11,6 +11,7 @@
 #include "controls/RangeMove.h"
 #include "refs/PaletteKinds.h"
 #include "stage/PaletteClipboard.h"
+#include "stage/PaletteLists.h"
 
 // The context menu of a palette entry, in menu order.
 enum class ePaletteCommand : uint8_t {
@@ -29,6 +30,9 @@ inline constexpr std::array<ePaletteCommand, 9> kPaletteMenu = {
     ePaletteCommand::kPaste,  ePaletteCommand::kInsertCopied, ePaletteCommand::kInsertNew,
     ePaletteCommand::kDelete, ePaletteCommand::kAppendCopied, ePaletteCommand::kAppendNew,
 };
+
+// The lists of the project's common palette or of the current stage.
+cPaletteLists& ProjectPalette(ePaletteKind palette);
 
 // What a right click on an entry does.
 enum eRightClickMode : int { kRightClickEdit = 0, kRightClickMenu = 1 };
