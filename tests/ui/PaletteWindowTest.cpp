@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -154,6 +155,35 @@ private slots:
         QVERIFY(!stage->ToolAction(kToolPen)->isChecked());
         stage->RightClickAction(kRightClickMenu)->trigger();
         QVERIFY(common->RightClickAction(kRightClickMenu)->isChecked());
+    }
+
+    void TheGridFollowsTheWidthAndScrollsByRows() {
+        cWindows w(kPaletteItems);
+        ui::cPaletteWindow* stage = w.Window(kPaletteStage, kPaletteItems);
+        ui::cPaletteGrid* grid = stage->Grid();
+        stage->resize(300, 250);
+        QCoreApplication::processEvents();
+        const int columns = grid->Columns();
+        QCOMPARE(columns, grid->viewport()->width() / 32);
+        // Seven rows, the last holding two entries.
+        StageItems().resize(static_cast<std::size_t>(6 * columns + 2), StageItems().at(1));
+        grid->Refresh();
+        const int page = grid->viewport()->height() / 32;
+        QScrollBar* bar = grid->verticalScrollBar();
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), page);
+        QCOMPARE(bar->maximum(), 7 - page);
+        bar->setValue(2);
+        QCOMPARE(grid->EntryAt(QPoint(33, 1)), std::optional<std::size_t>(2 * columns + 1));
+        bar->setValue(bar->maximum());
+        const int lastRow = (page - 1) * 32 + 1;
+        QCOMPARE(grid->EntryAt(QPoint(33, lastRow)), std::optional<std::size_t>(6 * columns + 1));
+        QCOMPARE(grid->EntryAt(QPoint(65, lastRow)), std::optional<std::size_t>());
+
+        stage->resize(600, 250);  // wider: more columns
+        QCoreApplication::processEvents();
+        QVERIFY(grid->Columns() > columns);
+        QCOMPARE(grid->Columns(), grid->viewport()->width() / 32);
     }
 
     void TheContextMenuMovesAnEntry() {
