@@ -86,9 +86,9 @@ bool RedoStageEdit() {
 
 void ChangeLayer(int layer) { g_Project.m_EditState.SetLayer(layer); }
 
-void ToggleView(ePaletteView view) {
+void ToggleView(eViewOption view) {
     cEdEditConfig& config = g_Project.m_EditConfig;
-    config.SetViewShown(view, !config.ViewShown(view));
+    SetViewShown(config, view, !ViewShown(config, view));
     if (!config.SaveFile(files::kEditConfig)) ReportLog("Save failed: %s", files::kEditConfig);
 }
 

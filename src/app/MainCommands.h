@@ -3,7 +3,7 @@
 // which of them can run now, what the file and edit commands do with their
 // prompts, and the prompts before the editor closes. The window runs them and
 // then refreshes its views from the documents.
-#include "settings/EditConfig.h"
+#include "settings/ToolWindowSlots.h"
 
 enum class eMainCommand {
     kNewStage,
@@ -55,7 +55,7 @@ bool RedoStageEdit();
 // The layer the canvas edits (block, character or item palette kind).
 void ChangeLayer(int layer);
 // Turns a view option over and writes the editor configuration.
-void ToggleView(ePaletteView view);
+void ToggleView(eViewOption view);
 
 // Before the editor closes: the stage, the common palette and the world map,
 // each asked about when modified (Yes saves, No drops, Cancel stops). False
