@@ -2,6 +2,7 @@
 // as the program does, then writes a PNG of each main view for a reviewer.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include "app/Startup.h"
 #include "ui/app/Application.h"
 #include "ui/app/MainFrame.h"
+#include "ui/canvas/StageCanvas.h"
+#include "ui/mainwindow/NewStageDialog.h"
 #include "ui/media/BitmapConvertDialog.h"
 #include "ui/platform/InstallPlatform.h"
 #include "ui/stage/StageSettingsSheet.h"
@@ -19,6 +22,18 @@ bool Save(QWidget& window, const QDir& out, const char* name) {
     QApplication::processEvents();
     const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
+        std::fprintf(stderr, "quorvan4-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The whole screen: the main window with its palette windows beside it.
+bool SaveScreen(const QDir& out, const char* name) {
+    QApplication::processEvents();
+    const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {
         std::fprintf(stderr, "quorvan4-screenshots: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -47,8 +62,16 @@ int main(int argc, char** argv) {
     frame.show();
     g_StartupDone = true;
     bool ok = true;
-    QTimer::singleShot(300, [&] {
-        ok = Save(frame, out, "main-frame");
+    QTimer::singleShot(500, [&] {
+        ok = SaveScreen(out, "main-window-100");
+        frame.Canvas()->SetZoom(200);
+        ok = ok && SaveScreen(out, "main-window-200");
+        frame.Canvas()->SetZoom(100);
+        {
+            ui::cNewStageDialog dialog(&frame);
+            dialog.show();
+            ok = ok && Save(dialog, out, "new-stage-dialog");
+        }
         ui::cStageSettingsSheet sheet(&frame);
         sheet.show();
         const char* pages[] = {"stage-settings-basic", "stage-settings-advanced", "stage-settings-collision"};

@@ -14,6 +14,7 @@
 #include "persist/ProjectFiles.h"
 #include "testplay/TestPlay.h"
 #include "text/Sjis.h"
+#include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/controls/SjisText.h"
 #include "ui/framework/WindowPlacement.h"

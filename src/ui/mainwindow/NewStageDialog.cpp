@@ -1,5 +1,6 @@
 #include "ui/mainwindow/NewStageDialog.h"
 
+#include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "text/Sjis.h"
@@ -15,6 +16,8 @@ cNewStageDialog::cNewStageDialog(QWidget* parent)
       m_Page(new cRowsPage<cNewStageChoice>(NewStageRows(), m_Choice, this)) {
     setObjectName(QStringLiteral("NewStageDialog"));
     setWindowTitle(FromSjis(text::Sjis("ステージの新規作成")));
+    // The template's label is two long lines: every label goes above its field.
+    if (auto* form = qobject_cast<QFormLayout*>(m_Page->layout())) form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Page);
     layout->addWidget(OkCancelButtons(this));

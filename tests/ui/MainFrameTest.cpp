@@ -1,0 +1,202 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "UiTest.h"
+#include "WhileOpen.h"
+#include "app/Project.h"
+#include "app/ProjectLoad.h"
+#include "persist/DataVersion.h"
+#include "persist/ProjectFiles.h"
+#include "platform/Shell.h"
+#include "stage/StageLoad.h"
+#include "starter/StarterProject.h"
+#include "ui/app/MainFrame.h"
+#include "ui/canvas/PictureCache.h"
+#include "ui/canvas/StageCanvas.h"
+#include "ui/mainwindow/NewStageDialog.h"
+#include "ui/palette/PaletteGrid.h"
+#include "ui/palette/PaletteWindow.h"
+#include "ui/palette/PaletteWindows.h"
+
+using platform::eAnswer;
+
+// The main window on the starter project, used as a person does: a new
+// stage, entries taken from the palette windows, every tool on the canvas,
+// undo, redo, Ctrl+S, and closing.
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+    platform::cHeadlessShell m_Shell;
+    QTemporaryDir m_Folder;
+    QString m_PreviousFolder;
+    std::unique_ptr<ui::cMainFrame> m_Frame;
+
+    QWidget* Viewport() const { return m_Frame->Canvas()->viewport(); }
+    QAction* Action(const char* textStart) const {
+        const QString start = QString::fromUtf8(textStart);
+        for (QAction* action : m_Frame->findChildren<QAction*>()) {
+            if (action->text().startsWith(start)) return action;
+        }
+        qFatal("no action %s", textStart);
+    }
+    void Mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held) {
+        const ui::cStageCanvas* canvas = m_Frame->Canvas();
+        const double side = 32 * canvas->Zoom() / 100.0;
+        const QPointF at((cell.x() - canvas->ScrollX() + 0.5) * side, (cell.y() - canvas->ScrollY() + 0.5) * side);
+        QMouseEvent event(type, at, Viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(Viewport(), &event);
+    }
+    // A drag with `button` from cell to cell through each cell between; `whileHeld` runs before the release.
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
+              const std::function<void()>& whileHeld = {}) {
+        Mouse(QEvent::MouseButtonPress, from, button, button);
+        const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+        for (int i = 1; i <= steps; ++i) Mouse(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, button);
+        if (whileHeld) whileHeld();
+        Mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    }
+    void TakeEntry(ePaletteKind palette, std::size_t entry) {
+        ui::cPaletteGrid* grid = m_Frame->Palettes().Window(palette, kPaletteBlocks)->Grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->EntryRect(entry).center());
+    }
+    // Blocks of `stage` from (0, 0), w × h cells: '.' empty, else the graphic's last digit.
+    static std::string Blocks(cEdStage& stage, int w, int h) {
+        std::string picture;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const cEdBlock& block = stage.BlockAt(x, y);
+                picture += block.IsEmpty() ? '.' : static_cast<char>('0' + block.graphic % 10);
+            }
+            picture += '\n';
+        }
+        return picture;
+    }
+    void NewEmptyStage() {
+        uitest::WhileOpen([&] { Action("ステージの新規作成")->trigger(); },
+                          [](QWidget* shown) {
+                              auto* dialog = qobject_cast<ui::cNewStageDialog*>(shown);
+                              QVERIFY(dialog);
+                              auto* line = dialog->Page().RowControl(0)->findChild<QLineEdit*>();
+                              line->selectAll();
+                              QTest::keyClick(line, Qt::Key_Backspace);
+                              qobject_cast<QComboBox*>(dialog->Page().RowControl(1))->setCurrentIndex(2);
+                              dialog->accept();
+                          });
+        QVERIFY(g_Project.m_bStageOpen);
+        // The offscreen platform does not give the activation back after a dialog.
+        QApplication::setActiveWindow(m_Frame.get());
+    }
+
+private slots:
+    void initTestCase() {
+        platform::SetShell(&m_Shell);
+        m_PreviousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_Folder.path()));
+        SetDataVersion(kDataVersion, 0);
+        g_Project.Reset();
+        CreateProjectFolders();
+        QVERIFY(LoadProject());
+        QCOMPARE(WriteStarterProject(), std::string());
+        QVERIFY(LoadProjectPictures());
+    }
+    void cleanupTestCase() {
+        ui::g_PictureCache.Reload(cEditorPictures());
+        QDir::setCurrent(m_PreviousFolder);
+        platform::SetShell(nullptr);
+    }
+    void init() {
+        g_Project.m_Stage.Reset();
+        g_Project.m_bStageOpen = false;
+        g_Project.m_StagePath.clear();
+        g_Project.m_bStageModified = g_Project.m_bCommonModified = false;
+        m_Shell.m_Shown.clear();
+        m_Frame = std::make_unique<ui::cMainFrame>();
+        m_Frame->resize(900, 640);
+        m_Frame->show();
+        QApplication::setActiveWindow(m_Frame.get());
+    }
+    void cleanup() { m_Frame.reset(); }
+
+    void WithoutAStageOnlyTheProjectCommandsRun() {
+        QCOMPARE(m_Frame->windowTitle(), QStringLiteral("Quorvan4"));
+        for (const char* on : {"ステージの新規作成", "ステージを開く", "コモンパレットの上書き保存(&B)",
+                               "ゲーム全体のテストプレイ", "ビットマップ変換ツール"}) {
+            QVERIFY2(Action(on)->isEnabled(), on);
+        }
+        for (const char* off :
+             {"ステージを閉じる", "コモンパレットの上書き保存＆ステージの上書き保存", "元に戻す", "ブロック(&B)",
+              "全てのブロックをクリア", "ステージの設定", "テストプレイ(&T)", "データベース"}) {
+            QVERIFY2(!Action(off)->isEnabled(), off);
+        }
+    }
+
+    void EveryToolReachesTheSavedFile() {
+        NewEmptyStage();
+        QCOMPARE(g_Project.m_Stage.m_Width, 20);
+        QCOMPARE(m_Frame->windowTitle(), QStringLiteral("Quorvan4"));
+        QVERIFY(Action("ステージを閉じる")->isEnabled());
+
+        TakeEntry(kPaletteCommon, 3);
+        Drag({1, 1}, {1, 1});  // pen click
+        Drag({2, 2}, {5, 2});  // pen drag
+        m_Frame->Palettes().SetTool(kToolLine);
+        Drag({0, 3}, {3, 0});
+        m_Frame->Palettes().SetTool(kToolRect);
+        Drag({8, 0}, {7, 1});
+        TakeEntry(kPaletteCommon, 4);
+        m_Frame->Palettes().SetTool(kToolFill);
+        Drag({9, 3}, {9, 3});
+        // The line shuts the top-left corner off from the fill.
+        const char* painted = "...3444334\n.334444334\n.333334444\n3444444444\n";
+        QCOMPARE(QString::fromStdString(Blocks(g_Project.m_Stage, 10, 4)), QString::fromLatin1(painted));
+        QVERIFY(g_Project.m_bStageModified);
+
+        // A region picked with the right button and cut with D.
+        Drag({0, 0}, {2, 1}, Qt::RightButton, [&] { QTest::keyClick(Viewport(), Qt::Key_D); });
+        const char* cut = "...3444334\n...4444334\n.333334444\n3444444444\n";
+        QCOMPARE(QString::fromStdString(Blocks(g_Project.m_Stage, 10, 4)), QString::fromLatin1(cut));
+        QVERIFY(Action("元に戻す")->isEnabled());
+        QTest::keyClick(m_Frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(Blocks(g_Project.m_Stage, 10, 4)), QString::fromLatin1(painted));
+        QVERIFY(Action("やり直し")->isEnabled());
+        QTest::keyClick(m_Frame.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(Blocks(g_Project.m_Stage, 10, 4)), QString::fromLatin1(cut));
+
+        // The first save of a new stage asks for its name.
+        m_Shell.m_FileAnswers.push_back(QDir(m_Folder.path()).filePath("data/stg4/drawn.stg4_576").toStdString());
+        QTest::keyClick(m_Frame.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_Shell.m_FileDialogs.size(), std::size_t{1});
+        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(m_Frame->windowTitle().endsWith(QStringLiteral("drawn.stg4_576")));
+        cEdStage saved;
+        QVERIFY(LoadStageFile(saved, g_Project.m_StagePath, false));
+        QCOMPARE(Blocks(saved, 20, 15), Blocks(g_Project.m_Stage, 20, 15));
+        QCOMPARE(QString::fromStdString(Blocks(saved, 10, 4)), QString::fromLatin1(cut));
+    }
+
+    // Both documents modified: each is asked about; Cancel at the second keeps the window.
+    void CloseAsksForEachDocument() {
+        NewEmptyStage();
+        m_Shell.m_FileAnswers.push_back(QDir(m_Folder.path()).filePath("data/stg4/kept.stg4_576").toStdString());
+        // Exit? Yes; the stage? Yes, then the warning of a stage without a player; the common palette? Cancel.
+        m_Shell.m_Answers = {eAnswer::kYes, eAnswer::kYes, eAnswer::kOk, eAnswer::kCancel};
+        g_Project.m_bStageModified = g_Project.m_bCommonModified = true;
+        m_Shell.m_Shown.clear();
+        QVERIFY(!m_Frame->close());
+        QVERIFY(m_Frame->isVisible());
+        QCOMPARE(m_Shell.m_Shown.size(), std::size_t{4});
+        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(g_Project.m_bCommonModified);
+    }
+};
+
+QV_UI_TEST(MainFrameTest)
+#include "MainFrameTest.moc"
