@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/Project.h"
 #include "app/Startup.h"
+#include "settings/ToolWindowSlots.h"
 #include "ui/app/Application.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
+#include "ui/mainwindow/MainActions.h"
 #include "ui/mainwindow/NewStageDialog.h"
 #include "ui/media/BitmapConvertDialog.h"
 #include "ui/platform/InstallPlatform.h"
@@ -58,6 +61,13 @@ int main(int argc, char** argv) {
     if (!startup::OpenReportLog()) return 1;
     const ui::cPlatformScope platform;
     if (!startup::InitApplication(nullptr)) return 1;
+    // Room beside the main window for the palette windows, which open there.
+    cEdWindowPlacement& placement = g_Project.m_EditConfig.m_Placements[kPlacementMain];
+    placement.m_Placed = 1;
+    placement.m_Rect[0] = 20;
+    placement.m_Rect[1] = 40;
+    placement.m_Rect[2] = 880;
+    placement.m_Rect[3] = 620;
     ui::cMainFrame frame;
     frame.show();
     g_StartupDone = true;
@@ -67,6 +77,8 @@ int main(int argc, char** argv) {
         frame.Canvas()->SetZoom(200);
         ok = ok && SaveScreen(out, "main-window-200");
         frame.Canvas()->SetZoom(100);
+        frame.Actions().Layer(kPaletteCharas)->trigger();
+        ok = ok && SaveScreen(out, "main-window-charas");
         {
             ui::cNewStageDialog dialog(&frame);
             dialog.show();

@@ -36,13 +36,12 @@ QString PositionText(int x, int y) {
 
 }  // namespace
 
-cMainFrame::cMainFrame()
-    : m_Canvas(new cStageCanvas(this)),
-      m_Palettes(std::make_unique<cPaletteWindows>(this, g_PictureCache)),
-      m_Position(new QLabel(this)) {
+cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLabel(this)) {
     setObjectName(QStringLiteral("MainFrame"));
     setMinimumSize(384, 160);
     if (!RestorePlacement(*this, g_Project.m_EditConfig.m_Placements[kPlacementMain])) setGeometry(50, 50, 640, 480);
+    // After the window has its place: palette windows without one open beside it.
+    m_Palettes = std::make_unique<cPaletteWindows>(this, g_PictureCache);
     setCentralWidget(m_Canvas);
     statusBar()->addWidget(m_Position);
 
