@@ -4,22 +4,17 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <string>
 
+#include "StarterFolder.h"
 #include "UiTest.h"
 #include "WhileOpen.h"
 #include "app/Project.h"
-#include "app/ProjectLoad.h"
-#include "persist/DataVersion.h"
-#include "persist/ProjectFiles.h"
 #include "platform/Shell.h"
 #include "stage/StageLoad.h"
-#include "starter/StarterProject.h"
 #include "ui/app/MainFrame.h"
-#include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/mainwindow/NewStageDialog.h"
 #include "ui/palette/PaletteGrid.h"
@@ -35,8 +30,7 @@ class MainFrameTest : public QObject {
     Q_OBJECT
 
     platform::cHeadlessShell m_Shell;
-    QTemporaryDir m_Folder;
-    QString m_PreviousFolder;
+    std::unique_ptr<uitest::cStarterFolder> m_Folder;
     std::unique_ptr<ui::cMainFrame> m_Frame;
 
     QWidget* Viewport() const { return m_Frame->Canvas()->viewport(); }
@@ -97,21 +91,10 @@ class MainFrameTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::SetShell(&m_Shell);
-        m_PreviousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_Folder.path()));
-        SetDataVersion(kDataVersion, 0);
-        g_Project.Reset();
-        CreateProjectFolders();
-        QVERIFY(LoadProject());
-        QCOMPARE(WriteStarterProject(), std::string());
-        QVERIFY(LoadProjectPictures());
+        m_Folder = std::make_unique<uitest::cStarterFolder>();
+        QVERIFY(m_Folder->Open(m_Shell));
     }
-    void cleanupTestCase() {
-        ui::g_PictureCache.Reload(cEditorPictures());
-        QDir::setCurrent(m_PreviousFolder);
-        platform::SetShell(nullptr);
-    }
+    void cleanupTestCase() { m_Folder.reset(); }
     void init() {
         g_Project.m_Stage.Reset();
         g_Project.m_bStageOpen = false;
@@ -171,7 +154,7 @@ private slots:
         QCOMPARE(QString::fromStdString(Blocks(g_Project.m_Stage, 10, 4)), QString::fromLatin1(cut));
 
         // The first save of a new stage asks for its name.
-        m_Shell.m_FileAnswers.push_back(QDir(m_Folder.path()).filePath("data/stg4/drawn.stg4_576").toStdString());
+        m_Shell.m_FileAnswers.push_back(m_Folder->Path("data/stg4/drawn.stg4_576"));
         QTest::keyClick(m_Frame.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(m_Shell.m_FileDialogs.size(), std::size_t{1});
         QVERIFY(!g_Project.m_bStageModified);
@@ -185,7 +168,7 @@ private slots:
     // Both documents modified: each is asked about; Cancel at the second keeps the window.
     void CloseAsksForEachDocument() {
         NewEmptyStage();
-        m_Shell.m_FileAnswers.push_back(QDir(m_Folder.path()).filePath("data/stg4/kept.stg4_576").toStdString());
+        m_Shell.m_FileAnswers.push_back(m_Folder->Path("data/stg4/kept.stg4_576"));
         // Exit? Yes; the stage? Yes, then the warning of a stage without a player; the common palette? Cancel.
         m_Shell.m_Answers = {eAnswer::kYes, eAnswer::kYes, eAnswer::kOk, eAnswer::kCancel};
         g_Project.m_bStageModified = g_Project.m_bCommonModified = true;

@@ -1,0 +1,47 @@
+#pragma once
+// A fresh folder holding the starter project, made the working folder and
+// loaded with its pictures, with a headless shell installed; everything is
+// put back when it goes.
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+
+#include "app/Project.h"
+#include "app/ProjectLoad.h"
+#include "persist/DataVersion.h"
+#include "persist/ProjectFiles.h"
+#include "platform/Shell.h"
+#include "starter/StarterProject.h"
+#include "ui/canvas/PictureCache.h"
+
+namespace uitest {
+
+class cStarterFolder {
+public:
+    // False when the project could not be made or read.
+    bool Open(platform::cHeadlessShell& shell) {
+        platform::SetShell(&shell);
+        m_Previous = QDir::currentPath();
+        if (!QDir::setCurrent(m_Folder.path())) return false;
+        SetDataVersion(kDataVersion, 0);
+        g_Project.Reset();
+        CreateProjectFolders();
+        if (!LoadProject() || !WriteStarterProject().empty() || !LoadProjectPictures()) return false;
+        ui::g_PictureCache.Reload();
+        return true;
+    }
+    ~cStarterFolder() {
+        if (m_Previous.isEmpty()) return;
+        ui::g_PictureCache.Reload(cEditorPictures());
+        QDir::setCurrent(m_Previous);
+        platform::SetShell(nullptr);
+    }
+    // A file of the project, for the file dialogs.
+    std::string Path(const char* relative) const { return QDir(m_Folder.path()).filePath(relative).toStdString(); }
+
+private:
+    QTemporaryDir m_Folder;
+    QString m_Previous;
+};
+
+}  // namespace uitest
