@@ -3,6 +3,7 @@
 // members held per kind (blocks, characters, items) belongs to it.
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "refs/PaletteKinds.h"
 
@@ -25,4 +26,17 @@ constexpr ePaletteObject ObjectKindOf() {
 template <class T, class Blocks, class Charas, class Items>
 auto& PerKind(Blocks& blocks, Charas& charas, Items& items) {
     return std::get<ObjectKindOf<T>()>(std::tie(blocks, charas, items));
+}
+
+// Calls f with std::type_identity of the record class of `kind`.
+template <class F>
+decltype(auto) WithObjectKind(ePaletteObject kind, F&& f) {
+    switch (kind) {
+        case kPaletteCharas:
+            return f(std::type_identity<cEdChara>{});
+        case kPaletteItems:
+            return f(std::type_identity<cEdItem>{});
+        default:
+            return f(std::type_identity<cEdBlock>{});
+    }
 }

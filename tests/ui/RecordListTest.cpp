@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "UiTest.h"
+#include "WhileOpen.h"
 #include "platform/Shell.h"
 #include "ui/controls/CountDialog.h"
 #include "ui/controls/RangeMoveDialog.h"
@@ -58,24 +59,6 @@ class RecordListTest : public QObject {
             return lines;
         }
     };
-
-    // Runs `answer` on the modal dialog or popup that `open` opens.
-    template <class Open, class Answer>
-    static void WhileOpen(Open open, Answer answer) {
-        QTimer timer;  // gone with this call, so that it never fires later
-        timer.setSingleShot(true);
-        bool answered = false;
-        connect(&timer, &QTimer::timeout, [&] {
-            QWidget* shown = QApplication::activePopupWidget();
-            if (!shown) shown = QApplication::activeModalWidget();
-            QVERIFY(shown);
-            answered = true;
-            answer(shown);
-        });
-        timer.start(0);
-        open();
-        QVERIFY(answered);
-    }
 
 private slots:
     void init() {
@@ -197,7 +180,7 @@ private slots:
             w.Click(1);
             QStringList items;
             bool pasteEnabled = true;
-            WhileOpen(
+            uitest::WhileOpen(
                 [&] {
                     const QPoint at = w.list->visualItemRect(w.list->item(1)).center();
                     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.list->viewport()->mapToGlobal(at));
@@ -226,13 +209,14 @@ private slots:
         cWindow w(v, ctl::eListMode::kInsertDelete);
         const auto askCount = [&](const char* typed) {
             bool changed = false;
-            WhileOpen([&] { changed = w.list->AskCount(); },
-                      [typed](QWidget* dialog) {
-                          auto* count = static_cast<ui::cCountDialog*>(dialog);
-                          QCOMPARE(count->windowTitle(), QStringLiteral("データ数"));
-                          QTest::keyClicks(count->Box(), QString::fromLatin1(typed));  // replaces the selected count
-                          QTest::keyClick(count->Box(), Qt::Key_Return);
-                      });
+            uitest::WhileOpen([&] { changed = w.list->AskCount(); },
+                              [typed](QWidget* dialog) {
+                                  auto* count = static_cast<ui::cCountDialog*>(dialog);
+                                  QCOMPARE(count->windowTitle(), QStringLiteral("データ数"));
+                                  QTest::keyClicks(count->Box(),
+                                                   QString::fromLatin1(typed));  // replaces the selected count
+                                  QTest::keyClick(count->Box(), Qt::Key_Return);
+                              });
             return changed;
         };
         QVERIFY(askCount("7"));
@@ -251,7 +235,7 @@ private slots:
         cWindow w(v, ctl::eListMode::kInsertDelete, {1, 1, 999, false, false, false});
         w.Click(8);
         bool moved = false;
-        WhileOpen(
+        uitest::WhileOpen(
             [&] { moved = w.list->AskRangeMove(999); },
             [](QWidget* shown) {
                 auto* dialog = static_cast<ui::cRangeMoveDialog*>(shown);

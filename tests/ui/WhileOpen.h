@@ -1,0 +1,27 @@
+#pragma once
+// Answers the modal dialog or popup menu that an action opens.
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+namespace uitest {
+
+// Runs `answer` on the modal dialog or popup that `open` opens.
+template <class Open, class Answer>
+void WhileOpen(Open open, Answer answer) {
+    QTimer timer;  // gone with this call, so that it never fires later
+    timer.setSingleShot(true);
+    bool answered = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (!shown) shown = QApplication::activeModalWidget();
+        QVERIFY(shown);
+        answered = true;
+        answer(shown);
+    });
+    timer.start(0);
+    open();
+    QVERIFY(answered);
+}
+
+}  // namespace uitest
