@@ -307,6 +307,13 @@ private slots:
         QCOMPARE(Shown(10, 44), back);
         m_Canvas->SetScroll(0, 0);
         QCOMPARE(Shown(42, 44), back);
+        // A wider canvas keeps its cells and draws the new ones.
+        Stage().BlockAt(0, 1).graphic = kBrushGraphic;
+        Stage().BlockAt(23, 1).graphic = kBrushGraphic;
+        QCOMPARE(Shown(10, 44), block);
+        m_Canvas->resize(800, 480);
+        QCOMPARE(Shown(10, 44), block);
+        QCOMPARE(Shown(23 * 32 + 10, 44), block);
     }
 };
 QV_UI_TEST(StageCanvasTest)

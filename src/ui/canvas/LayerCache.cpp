@@ -64,13 +64,32 @@ void cLayerCache::Paint(QPainter& painter, const cPictureCache& pictures, const 
 }
 
 void cLayerCache::Reset(const cSetting& setting) {
-    m_Setting = setting;
+    // A canvas that only grew or shrank keeps the cells it still shows.
+    cSetting resized = setting;
+    resized.columns = m_Setting.columns;
+    resized.rows = m_Setting.rows;
+    const bool keep = resized == m_Setting && !m_Image.isNull();
+
     const qreal cellPixels = kCellDots * setting.zoom / 100.0 * setting.pixelRatio;
-    m_Image = QImage(qCeil(setting.columns * cellPixels), qCeil(setting.rows * cellPixels),
-                     QImage::Format_ARGB32_Premultiplied);
-    m_Image.setDevicePixelRatio(setting.pixelRatio);
+    QImage image(qCeil(setting.columns * cellPixels), qCeil(setting.rows * cellPixels),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(setting.pixelRatio);
+    std::vector<cCellKey> keys(static_cast<std::size_t>(setting.columns * setting.rows));
+    if (keep) {
+        QPainter copy(&image);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(QPoint(0, 0), m_Image);
+        for (int row = 0; row < std::min(setting.rows, m_Setting.rows); ++row) {
+            for (int column = 0; column < std::min(setting.columns, m_Setting.columns); ++column) {
+                keys[static_cast<std::size_t>(row * setting.columns + column)] =
+                    m_Keys[static_cast<std::size_t>(row * m_Setting.columns + column)];
+            }
+        }
+    }
+    m_Setting = setting;
+    m_Image = std::move(image);
+    m_Keys = std::move(keys);
     m_Spare = QImage();
-    m_Keys.assign(static_cast<std::size_t>(setting.columns * setting.rows), cCellKey());
 }
 
 void cLayerCache::MoveOrigin(int originX, int originY) {

@@ -41,6 +41,7 @@ private:
         friend bool operator==(const cSetting&, const cSetting&) = default;
     };
 
+    // New pixels for `setting`; what is still valid is kept.
     void Reset(const cSetting& setting);
     void MoveOrigin(int originX, int originY);
     cCellKey KeyOf(int x, int y) const;

@@ -7,12 +7,11 @@
 
 #include "stage/EditState.h"
 #include "ui/canvas/LayerCache.h"
+#include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StagePainter.h"
 #include "ui/framework/Ticker.h"
 
 namespace ui {
-
-class cPictureCache;
 
 class cStageCanvas : public QAbstractScrollArea {
     Q_OBJECT
