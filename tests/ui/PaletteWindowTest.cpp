@@ -17,7 +17,7 @@
 #include "persist/DataVersion.h"
 #include "persist/ProjectFiles.h"
 #include "platform/Shell.h"
-#include "settings/ToolWindowSlots.h"
+#include "settings/EditConfig.h"
 #include "starter/StarterProject.h"
 #include "text/Sjis.h"
 #include "ui/canvas/PictureCache.h"
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!w.windows.GroupInfo()->isVisible());
         QCOMPARE(w.Window(kPaletteStage, kPaletteCharas)->windowTitle(), QStringLiteral("[ステージ]キャラパレット"));
 
-        SetViewShown(g_Project.m_EditConfig, eViewOption::kCommonPalettes, false);
+        g_Project.m_EditConfig.SetViewShown(kViewCommonPalettes, false);
         g_Project.m_EditState.SetLayer(kPaletteCharas);
         w.windows.ShowFor(kPaletteCharas);
         QVERIFY(!w.Window(kPaletteCommon, kPaletteCharas)->isVisible());
