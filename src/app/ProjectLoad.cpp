@@ -69,6 +69,7 @@ void ReopenLastStage(const std::string& path) {
         g_Project.m_StagePath.clear();
     }
     StageHistory().Allocate();
+    LoadStageBackPicture();
 }
 
 void SaveAtExit(bool startupDone) {

@@ -14,6 +14,10 @@ int LoadProject(const cLoadOptions& options = {});
 // success; 0 after the message of the first picture that could not be read.
 int LoadProjectPictures();
 
+// The current stage's first background picture, drawn behind its cells;
+// none when it has no picture or the picture cannot be read.
+void LoadStageBackPicture();
+
 // Opens the stage the configuration names; an empty path, or a stage that
 // cannot be read, leaves no stage open (the current stage is then a new one).
 void ReopenLastStage(const std::string& path);

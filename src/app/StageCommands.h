@@ -4,6 +4,11 @@
 // the platform services; the window refreshes itself afterwards.
 #include <functional>
 
+// The end of every command that replaces the stage's content (new, open,
+// close, a stage palette loaded): a new undo history, the modified flag, and
+// the stage's background picture.
+void StageReplaced(bool modified);
+
 // "ステージを開く": 1 when a stage was loaded; it is then the open stage, not
 // modified, with a new undo history. Anything else keeps the stage that was
 // open before. `keepWaiting` runs while the file loads (see LoadStageFile).

@@ -1,7 +1,8 @@
 // Opening a stage file, and a stage palette file into the open stage.
-#include "base/Messages.h"
 #include "app/Project.h"
+#include "app/ProjectLoad.h"
 #include "app/StageCommands.h"
+#include "base/Messages.h"
 #include "persist/Path.h"
 #include "stage/StageFileSafety.h"
 #include "stage/StageHistoryHook.h"
@@ -22,14 +23,14 @@ std::optional<std::string> AskFileToOpen(const char* folder, const char* filterT
     return ChosenStoredPath(*chosen);
 }
 
-// The end of every command that replaces the stage's content.
+}  // namespace
+
 void StageReplaced(bool modified) {
     StageHistory().Clear();
     StageHistory().Allocate();
     g_Project.m_bStageModified = modified;
+    LoadStageBackPicture();
 }
-
-}  // namespace
 
 int OpenStage(const std::function<bool()>& keepWaiting) {
     auto chosen = AskFileToOpen("data\\stg4", "StageFile ( *.stg4_* )", "*.stg4_*");

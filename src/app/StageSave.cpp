@@ -1,7 +1,7 @@
 // Saving the current stage: in place, or under a name chosen in the save dialog.
-#include "base/Messages.h"
 #include "app/Project.h"
 #include "app/StageCommands.h"
+#include "base/Messages.h"
 #include "persist/DataVersion.h"
 #include "persist/Path.h"
 #include "persist/ProjectFiles.h"
@@ -14,14 +14,9 @@ namespace {
 // "stg4_576": the extension of stage files this version writes.
 std::string CurrentStageExtension() { return std::string(files::kStageExtension) + "_" + std::to_string(kDataVersion); }
 
-class cSaveProgress {
+class cSaveProgress : public platform::cProgressScope {
 public:
-    cSaveProgress() {
-        platform::Shell().ShowProgress(text::Sjis("ステージを保存しています..."), text::Sjis("ステージの保存"));
-    }
-    ~cSaveProgress() { platform::Shell().CloseProgress(); }
-    cSaveProgress(const cSaveProgress&) = delete;
-    cSaveProgress& operator=(const cSaveProgress&) = delete;
+    cSaveProgress() : cProgressScope(text::Sjis("ステージを保存しています..."), text::Sjis("ステージの保存")) {}
 };
 
 int SaveInPlace() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Project.h"
+#include "app/ProjectLoad.h"
 #include "base/Messages.h"
 #include "persist/ProjectFiles.h"
 #include "stage/StageHistoryHook.h"
@@ -47,4 +48,5 @@ eSizeApply ApplyStageSize(const cStageSizeEntry& entry) {
 void AfterStageSettings() {
     g_Project.m_Stage.Normalise();
     StageHistory().Allocate();
+    LoadStageBackPicture();
 }

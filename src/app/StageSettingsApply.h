@@ -16,5 +16,6 @@ cStageSizeEntry OpeningSizeEntry();
 // modified; a second apply of the same entry changes nothing more.
 eSizeApply ApplyStageSize(const cStageSizeEntry& entry);
 
-// When the settings close: the stage is normalised and its undo history rebuilt.
+// When the settings close: the stage is normalised, its undo history rebuilt
+// and its background picture read again.
 void AfterStageSettings();

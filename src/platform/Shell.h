@@ -112,4 +112,13 @@ std::uint64_t SystemFreeMemory();
 cShell& Shell();
 void SetShell(cShell* shell);  // null restores the headless default
 
+// The progress window for the life of a scope.
+class cProgressScope {
+public:
+    cProgressScope(const std::string& text, const std::string& caption) { Shell().ShowProgress(text, caption); }
+    ~cProgressScope() { Shell().CloseProgress(); }
+    cProgressScope(const cProgressScope&) = delete;
+    cProgressScope& operator=(const cProgressScope&) = delete;
+};
+
 }  // namespace platform

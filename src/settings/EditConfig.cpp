@@ -1,7 +1,5 @@
 #include "settings/EditConfig.h"
 
-#include <utility>
-
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -31,32 +29,6 @@ void cEdEditConfig::RegisterFields(int version) {
     if (version >= 87) AddDwords(m_BitmapTool + 2, 3, "bitmapToolMore");
     AddDwords(&m_BitmapToolFlag, 1, "bitmapToolFlag");
     AddString(&m_BitmapToolFolder, "bitmapToolFolder");
-}
-
-namespace {
-
-// The first placement of a view option and how many windows it covers.
-std::pair<int, int> ViewPlacements(ePaletteView view) {
-    switch (view) {
-        case kViewCommonPalettes:
-            return {kPlaceCommonPalettes, 3};
-        case kViewStagePalettes:
-            return {kPlaceStagePalettes, 3};
-        case kViewGroupInfo:
-            break;
-    }
-    return {kPlaceGroupInfo, 1};
-}
-
-}  // namespace
-
-bool cEdEditConfig::ViewShown(ePaletteView view) const {
-    return m_Placements[static_cast<std::size_t>(ViewPlacements(view).first)].m_Shown != 0;
-}
-
-void cEdEditConfig::SetViewShown(ePaletteView view, bool shown) {
-    const auto [first, count] = ViewPlacements(view);
-    for (int i = first; i < first + count; ++i) m_Placements[static_cast<std::size_t>(i)].m_Shown = shown ? 1 : 0;
 }
 
 void cEdEditConfig::Load(cReader& in) {

@@ -9,26 +9,12 @@
 
 class cEdWindowPlacement : public cRecordOf<cEdWindowPlacement> {
 public:
-    uint32_t m_Placed = 0;             // 1 once a placement was stored
-    int32_t m_Rect[4] = {0, 0, 0, 0};  // x, y, width, height
+    uint32_t m_Placed = 0;               // 1 once a placement was stored
+    int32_t m_Rect[4] = {0, 0, 0, 0};    // x, y, width, height
     uint32_t m_Shown = 1;
 
     void RegisterFields(int version) override;
 };
-
-// Whose placement each of the eleven records holds: the main window, the
-// common palette windows (blocks, characters, items), the stage palette
-// windows, the character group window, then three more tool windows.
-enum eWindowPlacement : int {
-    kPlaceMain = 0,
-    kPlaceCommonPalettes = 1,  // + layer
-    kPlaceStagePalettes = 4,   // + layer
-    kPlaceGroupInfo = 7,
-};
-
-// The view options of the main window: whether the palette windows of the
-// current layer and the group window are shown.
-enum ePaletteView : int { kViewCommonPalettes, kViewStagePalettes, kViewGroupInfo };
 
 class cEdEditConfig : public cRecordOf<cEdEditConfig> {
 public:
@@ -46,11 +32,6 @@ public:
     uint32_t m_BitmapToolFlag = 0;
     std::string m_BitmapToolFolder = "bmp\\convert";
     std::array<cEdWindowPlacement, kPlacementCount> m_Placements;
-
-    // A view option lives in the "shown" mark of its windows' placements; the
-    // palette options cover the windows of all three layers at once.
-    bool ViewShown(ePaletteView view) const;
-    void SetViewShown(ePaletteView view, bool shown);
 
     void RegisterFields(int version) override;
     void Load(cReader& in) override;

@@ -26,17 +26,13 @@ TEST_F(EditConfigTest, CurrentLayoutByteForByte) {
 
     cBytes expected;
     expected.I32(576).U32(8);
-    expected.I32(20).I32(28);       // bar heights
-    expected.U32(1);                // new-stage palette choice
-    expected.U32(0).U32(0).U32(0);  // last pages
-    expected.U32(0).U32(0);         // resize choices
-    expected.U32(0).U32(1).U32(1);  // world map options
-    expected.U32(1)
-        .U32(0)
-        .U32(0)
-        .U32(1)
-        .U32(15)  // bitmap tool, in two entries
-        .U32(0);  // bitmap tool flag
+    expected.I32(20).I32(28);                     // bar heights
+    expected.U32(1);                              // new-stage palette choice
+    expected.U32(0).U32(0).U32(0);                // last pages
+    expected.U32(0).U32(0);                       // resize choices
+    expected.U32(0).U32(1).U32(1);                // world map options
+    expected.U32(1).U32(0).U32(0).U32(1).U32(15)  // bitmap tool, in two entries
+        .U32(0);                                  // bitmap tool flag
     expected.U32(4).Str(".\\data\\stg4\\a.stg4_576").Str("data\\stg4\\Default.stg4_***").Str("").Str("bmp\\convert");
     expected.Append(Placement(1, 7, 1));
     for (int i = 1; i < 11; ++i) {
@@ -91,21 +87,6 @@ TEST_F(EditConfigTest, OldVersionsDropLegacyTextsAndTakeDefaults) {
     EXPECT_EQ(old.m_LastPages[2], 3u);
     EXPECT_EQ(old.m_Placements[3].m_Placed, 0u);
     EXPECT_EQ(old.m_Placements[3].m_Shown, 1u);
-}
-
-// A palette view option covers the windows of all three layers and nothing else.
-TEST(EditConfigViews, OptionsCoverTheirWindowsOnly) {
-    cEdEditConfig config;
-    config.SetViewShown(kViewCommonPalettes, false);
-    config.SetViewShown(kViewGroupInfo, false);
-    for (int i = 0; i < cEdEditConfig::kPlacementCount; ++i) {
-        const bool hidden = (i >= kPlaceCommonPalettes && i < kPlaceStagePalettes) || i == kPlaceGroupInfo;
-        EXPECT_EQ(config.m_Placements[static_cast<std::size_t>(i)].m_Shown, hidden ? 0u : 1u) << i;
-    }
-    EXPECT_FALSE(config.ViewShown(kViewCommonPalettes));
-    EXPECT_TRUE(config.ViewShown(kViewStagePalettes));
-    config.SetViewShown(kViewCommonPalettes, true);
-    EXPECT_TRUE(config.ViewShown(kViewCommonPalettes));
 }
 
 }  // namespace

@@ -1,50 +1,211 @@
 #include "ui/app/MainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
+#include <QLabel>
 #include <QStatusBar>
 
+#include "app/MainCommands.h"
 #include "app/Project.h"
+#include "app/StageCommands.h"
 #include "app/WindowTitle.h"
 #include "base/Messages.h"
+#include "persist/ProjectFiles.h"
+#include "testplay/TestPlay.h"
 #include "text/Sjis.h"
+#include "ui/canvas/StageCanvas.h"
+#include "ui/controls/SjisText.h"
+#include "ui/framework/WindowPlacement.h"
+#include "ui/mainwindow/MainActions.h"
+#include "ui/mainwindow/NewStageDialog.h"
 #include "ui/media/BitmapConvertDialog.h"
+#include "ui/palette/PaletteWindows.h"
 #include "ui/platform/QtShell.h"
 #include "ui/stage/StageSettingsSheet.h"
 
 namespace ui {
+namespace {
 
-cMainFrame::cMainFrame() {
+constexpr int kTestPlayPollMs = 250;
+
+QString PositionText(int x, int y) {
+    return FromSjis(text::Sjis("座標 (" + std::to_string(x) + "," + std::to_string(y) + ")"));
+}
+
+}  // namespace
+
+cMainFrame::cMainFrame()
+    : m_Canvas(new cStageCanvas(this)),
+      m_Palettes(std::make_unique<cPaletteWindows>(this, g_PictureCache)),
+      m_Position(new QLabel(this)) {
     setObjectName(QStringLiteral("MainFrame"));
     setMinimumSize(384, 160);
-    resize(640, 480);
-    BuildMenus();
+    if (!RestorePlacement(*this, g_Project.m_EditConfig.m_Placements[kPlacementMain])) setGeometry(50, 50, 640, 480);
+    setCentralWidget(m_Canvas);
+    statusBar()->addWidget(m_Position);
+
+    cMainHandlers run;
+    run.newStage = [this] {
+        Run([this] {
+            if (ShowNewStageDialog(this)) DocumentsReplaced();
+        });
+    };
+    run.openStage = [this] { Run([this] { OpenStage(); }); };
+    run.closeStage = [this] { Run([this] { CloseStage(); }); };
+    run.saveAll = [this](bool chooseName) { Run([this, chooseName] { SaveAll(chooseName); }); };
+    run.saveCommon = [this] { Run([] { SaveCommonPalette(); }); };
+    run.undo = [this] {
+        Run([this] {
+            if (UndoStageEdit(40011)) Edited();
+        });
+    };
+    run.redo = [this] {
+        Run([this] {
+            if (RedoStageEdit()) Edited();
+        });
+    };
+    run.setLayer = [this](int layer) { Run([this, layer] { SetLayer(layer); }); };
+    run.clear = [this](int command) {
+        Run([this, command] {
+            cEditTarget target = g_Project.EditTarget();
+            if (g_Project.m_EditState.Clear(target, static_cast<eClearCommand>(command))) Edited();
+        });
+    };
+    run.toggleView = [this](eViewOption view) {
+        Run([this, view] {
+            ToggleView(view);
+            m_Palettes->ShowFor(g_Project.m_EditState.Layer());
+        });
+    };
+    run.stageSettings = [this] {
+        Run([this] {
+            ShowStageSettings(this);
+            DocumentsReplaced();
+        });
+    };
+    run.loadPalette = [this] {
+        Run([this] {
+            if (OpenStagePalette()) DocumentsReplaced();
+        });
+    };
+    run.savePalette = [this] { Run([] { SaveStagePaletteAs(); }); };
+    run.testPlay = [this](int wholeGame) { Run([this, wholeGame] { TestPlay(wholeGame); }); };
+    run.bitmapTool = [this] { ShowBitmapConvertTool(this); };
+    run.zoomIn = [this] { m_Canvas->ZoomIn(); };
+    run.zoomOut = [this] { m_Canvas->ZoomOut(); };
+    run.zoomReset = [this] { m_Canvas->SetZoom(100); };
+    run.quit = [this] { close(); };
+    m_Actions = std::make_unique<cMainActions>(*this, run);
+
+    connect(m_Canvas, &cStageCanvas::cursorCellChanged, this,
+            [this](int x, int y) { m_Position->setText(PositionText(x, y)); });
+    connect(m_Canvas, &cStageCanvas::stageEdited, this, [this] { Edited(); });
+    connect(m_Canvas, &cStageCanvas::layerChanged, this, [this] { SetLayer(g_Project.m_EditState.Layer()); });
+    connect(m_Palettes.get(), &cPaletteWindows::documentsEdited, this, [this] { Edited(); });
+    connect(m_Palettes.get(), &cPaletteWindows::layerCycleRequested, this,
+            [this] { SetLayer((g_Project.m_EditState.Layer() + 1) % kLayerCount); });
+    connect(&m_TestPlayPoll, &QTimer::timeout, this, [this] { PollTestPlay(); });
+    m_TestPlayPoll.setInterval(kTestPlayPollMs);
+
+    m_Position->setText(PositionText(0, 0));
+    DocumentsReplaced();
+}
+
+cMainFrame::~cMainFrame() = default;
+
+template <class F>
+void cMainFrame::Run(F&& command) {
+    m_Guard.Run(std::forward<F>(command));
+    RefreshCommands();
+}
+
+void cMainFrame::DocumentsReplaced() {
+    g_Project.m_EditState.ResetTools();
+    g_PictureCache.Reload();
+    m_Canvas->Refresh();
+    m_Canvas->ScrollToPlayer();
+    m_Palettes->Refresh();
+    m_Palettes->ShowFor(g_Project.m_EditState.Layer());
+    RefreshTitle();
+    RefreshCommands();
+}
+
+void cMainFrame::Edited() {
+    m_Canvas->viewport()->update();
+    m_Palettes->Refresh();
+    RefreshCommands();
+}
+
+void cMainFrame::RefreshCommands() { m_Actions->Refresh(); }
+
+void cMainFrame::RefreshTitle() { setWindowTitle(FromSjis(MainWindowTitle(g_Project.m_StagePath))); }
+
+bool cMainFrame::KeepWaiting() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return !m_bQuitAfterLoad;
+}
+
+void cMainFrame::OpenStage() {
+    const bool opened = ::OpenStage([this] { return KeepWaiting(); });
+    if (m_bQuitAfterLoad) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    if (opened) DocumentsReplaced();
+}
+
+void cMainFrame::CloseStage() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ::CloseStage();
+    DocumentsReplaced();
+    QApplication::restoreOverrideCursor();
+}
+
+void cMainFrame::SaveAll(bool chooseName) {
+    SaveCommonAndStage(chooseName);
     RefreshTitle();
 }
 
-// The commands whose windows exist so far; the full command table joins
-// with the main window.
-void cMainFrame::BuildMenus() {
-    QMenu* stage = menuBar()->addMenu(QStringLiteral("ステージ(&S)"));
-    QAction* settings = stage->addAction(QStringLiteral("ステージの設定(&E)"), this, [this] {
-        ShowStageSettings(this);
-        RefreshTitle();
-    });
-    settings->setEnabled(g_Project.m_bStageOpen);
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
-    tools->addAction(QStringLiteral("ビットマップ変換ツール(&B)"), this, [this] { ShowBitmapConvertTool(this); });
+void cMainFrame::SetLayer(int layer) {
+    ChangeLayer(layer);
+    m_Palettes->ShowFor(layer);
+    m_Canvas->viewport()->update();
+    RefreshCommands();
 }
 
-void cMainFrame::RefreshTitle() {
-    setWindowTitle(QString::fromStdString(text::SjisToUtf8(MainWindowTitle(g_Project.m_StagePath))));
+void cMainFrame::TestPlay(int wholeGame) {
+    LaunchTestPlay(wholeGame);
+    if (g_Project.m_bTestPlaying) m_TestPlayPoll.start();
+    // A stage test saves the stage and the common palette first.
+    RefreshTitle();
+}
+
+void cMainFrame::PollTestPlay() {
+    ::PollTestPlay();
+    if (g_Project.m_bTestPlaying) return;
+    m_TestPlayPoll.stop();
+    activateWindow();
+    RefreshCommands();
 }
 
 void cMainFrame::closeEvent(QCloseEvent* event) {
-    if (ConfirmExit(this))
+    event->ignore();
+    if (m_Guard.Busy()) {
+        // A stage is loading: it is abandoned, and the window closes after it.
+        m_bQuitAfterLoad = true;
+        return;
+    }
+    m_Guard.Run([&] {
+        if (!ConfirmExit(AsWindowRef(this)) || !ConfirmCloseDocuments()) return;
+        SavePlacement(*this, kPlacementMain);
+        if (!g_Project.m_ProjectOption.SaveFile(files::kProjectOption)) {
+            ReportLog("Save failed: %s", files::kProjectOption);
+        }
         event->accept();
-    else
-        event->ignore();
+    });
+    RefreshTitle();
+    RefreshCommands();
 }
 
 void cMainFrame::keyPressEvent(QKeyEvent* event) {

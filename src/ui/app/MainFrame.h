@@ -1,24 +1,64 @@
 #pragma once
-// The editor's top-level window. The canvas, palettes, menus and toolbars
-// join it as they are built; closing it asks before the editor ends.
+// The editor's main window: the stage canvas with its menus, toolbar and
+// status bar, and the palette windows beside it. Every command ends with the
+// views refreshed from the documents; no window is rebuilt.
 #include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "ui/framework/CommandGuard.h"
+
+class QLabel;
 
 namespace ui {
+
+class cMainActions;
+class cPaletteWindows;
+class cStageCanvas;
 
 class cMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     cMainFrame();
+    ~cMainFrame() override;
 
-    // Shows the stage now being edited in the title and the status bar.
+    // Shows the stage now being edited in the title.
     void RefreshTitle();
+
+    cStageCanvas* Canvas() const { return m_Canvas; }
+    cPaletteWindows& Palettes() const { return *m_Palettes; }
+    const cMainActions& Actions() const { return *m_Actions; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void BuildMenus();
+    // Runs a command unless another is running, then brings the commands' states up to date.
+    template <class F>
+    void Run(F&& command);
+    // After new, open, close, a stage palette load and the stage settings:
+    // pictures, canvas, palette windows, title and commands from the new documents.
+    void DocumentsReplaced();
+    // After an edit of the stage or a palette.
+    void Edited();
+    void RefreshCommands();
+    bool KeepWaiting();
+
+    void OpenStage();
+    void CloseStage();
+    void SaveAll(bool chooseName);
+    void SetLayer(int layer);
+    void TestPlay(int wholeGame);
+    void PollTestPlay();
+
+    cStageCanvas* m_Canvas;
+    std::unique_ptr<cPaletteWindows> m_Palettes;
+    std::unique_ptr<cMainActions> m_Actions;
+    QLabel* m_Position;
+    QTimer m_TestPlayPoll;  // runs only while the game program runs a test play
+    cCommandGuard m_Guard;
+    bool m_bQuitAfterLoad = false;
 };
 
 }  // namespace ui

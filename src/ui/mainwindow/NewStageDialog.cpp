@@ -1,0 +1,34 @@
+#include "ui/mainwindow/NewStageDialog.h"
+
+#include <QVBoxLayout>
+
+#include "text/Sjis.h"
+#include "ui/controls/DialogButtons.h"
+#include "ui/controls/SjisText.h"
+#include "ui/framework/WindowRegistry.h"
+
+namespace ui {
+
+cNewStageDialog::cNewStageDialog(QWidget* parent)
+    : QDialog(parent),
+      m_Choice(RememberedNewStageChoice()),
+      m_Page(new cRowsPage<cNewStageChoice>(NewStageRows(), m_Choice, this)) {
+    setObjectName(QStringLiteral("NewStageDialog"));
+    setWindowTitle(FromSjis(text::Sjis("ステージの新規作成")));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Page);
+    layout->addWidget(OkCancelButtons(this));
+    setMinimumWidth(560);
+}
+
+void cNewStageDialog::accept() {
+    m_Page->Apply();
+    if (CreateNewStage(m_Choice)) QDialog::accept();
+}
+
+bool ShowNewStageDialog(QWidget* owner) {
+    cNewStageDialog dialog(owner);
+    return RunModal(dialog, kDisableOthers) == QDialog::Accepted;
+}
+
+}  // namespace ui

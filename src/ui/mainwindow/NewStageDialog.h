@@ -1,0 +1,27 @@
+#pragma once
+// "ステージの新規作成": the template, the palette choice and the palette file
+// as rows; OK makes the stage and closes, unless the core keeps it open.
+#include <QDialog>
+
+#include "app/NewStage.h"
+#include "ui/framework/RowsPage.h"
+
+namespace ui {
+
+class cNewStageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit cNewStageDialog(QWidget* parent = nullptr);
+
+    cRowsPage<cNewStageChoice>& Page() const { return *m_Page; }
+    void accept() override;
+
+private:
+    cNewStageChoice m_Choice;
+    cRowsPage<cNewStageChoice>* m_Page;
+};
+
+// Runs the dialog modally; true when a new stage was made.
+bool ShowNewStageDialog(QWidget* owner);
+
+}  // namespace ui
