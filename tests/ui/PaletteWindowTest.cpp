@@ -17,7 +17,7 @@
 #include "persist/DataVersion.h"
 #include "persist/ProjectFiles.h"
 #include "platform/Shell.h"
-#include "settings/EditConfig.h"
+#include "settings/ToolWindowSlots.h"
 #include "starter/StarterProject.h"
 #include "text/Sjis.h"
 #include "ui/canvas/PictureCache.h"
@@ -39,8 +39,9 @@ class PaletteWindowTest : public QObject {
     struct cWindows {
         QWidget main;
         ui::cPictureCache cache;
-        ui::cPaletteWindows windows{&main, cache};
+        ui::cPaletteWindows windows{&main, cache};  // drawn once the cache is loaded
         explicit cWindows(int layer) {
+            cache.Reload();
             g_Project.m_EditState.SetLayer(layer);
             windows.ShowFor(layer);
         }
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(!w.windows.GroupInfo()->isVisible());
         QCOMPARE(w.Window(kPaletteStage, kPaletteCharas)->windowTitle(), QStringLiteral("[ステージ]キャラパレット"));
 
-        g_Project.m_EditConfig.SetViewShown(kViewCommonPalettes, false);
+        SetViewShown(g_Project.m_EditConfig, eViewOption::kCommonPalettes, false);
         g_Project.m_EditState.SetLayer(kPaletteCharas);
         w.windows.ShowFor(kPaletteCharas);
         QVERIFY(!w.Window(kPaletteCommon, kPaletteCharas)->isVisible());

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 
 #include "app/Project.h"
-#include "settings/EditConfig.h"
+#include "settings/ToolWindowSlots.h"
 #include "ui/palette/ToolPlacement.h"
 
 namespace ui {
@@ -26,7 +26,7 @@ cGroupInfoWindow::cGroupInfoWindow(QWidget* mainWindow)
         layout->addWidget(box, group / kGroupsPerRow, group % kGroupsPerRow);
         m_Boxes[static_cast<std::size_t>(group)] = box;
     }
-    if (!RestoreToolPlacement(*this, kPlaceGroupInfo)) {
+    if (!RestoreToolPlacement(*this, kPlacementGroupInfo)) {
         adjustSize();
         const QRect main = mainWindow ? mainWindow->frameGeometry() : QRect();
         move(main.left(), main.bottom() + 8);
@@ -34,7 +34,7 @@ cGroupInfoWindow::cGroupInfoWindow(QWidget* mainWindow)
     Refresh();
 }
 
-cGroupInfoWindow::~cGroupInfoWindow() { SaveToolPlacement(*this, kPlaceGroupInfo); }
+cGroupInfoWindow::~cGroupInfoWindow() { SaveToolPlacement(*this, kPlacementGroupInfo); }
 
 void cGroupInfoWindow::Refresh() {
     const std::array<bool, kCharaGroupNumbers> used = UsedCharaGroups(g_Project.m_Stage);

@@ -12,7 +12,7 @@
 #include "app/Project.h"
 #include "controls/ListCount.h"
 #include "platform/Shell.h"
-#include "settings/EditConfig.h"
+#include "settings/ToolWindowSlots.h"
 #include "stage/PaletteOps.h"
 #include "text/Sjis.h"
 #include "ui/controls/CountDialog.h"
@@ -109,7 +109,7 @@ cPaletteWindow::cPaletteWindow(QWidget* mainWindow, cPaletteWindows& owner, ePal
     connect(space, &QShortcut::activated, &m_Owner, &cPaletteWindows::layerCycleRequested);
     connect(m_Grid, &cPaletteGrid::entryPressed, this, &cPaletteWindow::EntryPressed);
 
-    const int placement = Placement();
+    const int placement = PalettePlacement(palette, kind);
     if (!RestoreToolPlacement(*this, placement)) {
         resize(8 * 32 + 40, 260);
         const QRect main = mainWindow ? mainWindow->frameGeometry() : QRect();
@@ -118,12 +118,7 @@ cPaletteWindow::cPaletteWindow(QWidget* mainWindow, cPaletteWindows& owner, ePal
     Refresh();
 }
 
-cPaletteWindow::~cPaletteWindow() { SaveToolPlacement(*this, Placement()); }
-
-int cPaletteWindow::Placement() const {
-    return static_cast<int>(m_Palette == kPaletteCommon ? kPlaceCommonPalettes : kPlaceStagePalettes) +
-           static_cast<int>(m_Kind);
-}
+cPaletteWindow::~cPaletteWindow() { SaveToolPlacement(*this, PalettePlacement(m_Palette, m_Kind)); }
 
 QString cPaletteWindow::StatusText() const {
     const std::optional<cPaletteSelection> selection = m_Owner.Desk().Selection(m_Kind);

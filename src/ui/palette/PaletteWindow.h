@@ -43,8 +43,6 @@ public:
     std::unique_ptr<QMenu> ContextMenu(std::size_t entry);
 
 private:
-    // Its record among the editor configuration's window placements.
-    int Placement() const;
     void EntryPressed(std::size_t entry, Qt::MouseButton button, const QPoint& globalPos);
     void Run(ePaletteCommand command, std::size_t entry);
     void AskCount();

@@ -3,7 +3,7 @@
 #include <QShortcut>
 
 #include "app/Project.h"
-#include "settings/EditConfig.h"
+#include "settings/ToolWindowSlots.h"
 #include "ui/palette/GroupInfoWindow.h"
 #include "ui/palette/PaletteWindow.h"
 
@@ -52,14 +52,15 @@ void cPaletteWindows::ShowFor(int layer) {
     m_Layer = layer;
     const cEdEditConfig& config = g_Project.m_EditConfig;
     const bool stageOpen = g_Project.m_bStageOpen;
-    const bool shown[2] = {config.ViewShown(kViewCommonPalettes), stageOpen && config.ViewShown(kViewStagePalettes)};
+    const bool shown[2] = {ViewShown(config, eViewOption::kCommonPalettes),
+                           stageOpen && ViewShown(config, eViewOption::kStagePalettes)};
     for (ePaletteKind palette : {kPaletteCommon, kPaletteStage}) {
         for (ePaletteObject kind : {kPaletteBlocks, kPaletteCharas, kPaletteItems}) {
             if (cPaletteWindow* window = Window(palette, kind)) window->setVisible(shown[palette] && kind == layer);
         }
     }
     if (m_GroupInfo) {
-        m_GroupInfo->setVisible(stageOpen && layer == kPaletteCharas && config.ViewShown(kViewGroupInfo));
+        m_GroupInfo->setVisible(stageOpen && layer == kPaletteCharas && ViewShown(config, eViewOption::kGroupInfo));
     }
     RefreshWindows();
 }
