@@ -39,8 +39,9 @@ class PaletteWindowTest : public QObject {
     struct cWindows {
         QWidget main;
         ui::cPictureCache cache;
-        ui::cPaletteWindows windows{&main, cache};
+        ui::cPaletteWindows windows{&main, cache};  // drawn once the cache is loaded
         explicit cWindows(int layer) {
+            cache.Reload();
             g_Project.m_EditState.SetLayer(layer);
             windows.ShowFor(layer);
         }

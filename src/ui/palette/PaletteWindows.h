@@ -8,6 +8,7 @@
 
 #include "app/PaletteCommands.h"
 #include "refs/PaletteKinds.h"
+#include "ui/canvas/PictureCache.h"
 
 class QWidget;
 
@@ -15,7 +16,6 @@ namespace ui {
 
 class cGroupInfoWindow;
 class cPaletteWindow;
-class cPictureCache;
 
 class cPaletteWindows : public QObject {
     Q_OBJECT
