@@ -1,22 +1,17 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "StarterFolder.h"
 #include "UiTest.h"
 #include "WhileOpen.h"
 #include "app/Project.h"
-#include "app/ProjectLoad.h"
-#include "persist/DataVersion.h"
-#include "persist/ProjectFiles.h"
-#include "platform/Shell.h"
 #include "settings/ToolWindowSlots.h"
 #include "starter/StarterProject.h"
 #include "text/Sjis.h"
@@ -33,15 +28,12 @@ class PaletteWindowTest : public QObject {
     Q_OBJECT
 
     platform::cHeadlessShell m_Shell;
-    QTemporaryDir m_Folder;
-    QString m_PreviousFolder;
+    std::unique_ptr<uitest::cStarterFolder> m_Folder;
 
     struct cWindows {
         QWidget main;
-        ui::cPictureCache cache;
-        ui::cPaletteWindows windows{&main, cache};  // drawn once the cache is loaded
+        ui::cPaletteWindows windows{&main, ui::g_PictureCache};
         explicit cWindows(int layer) {
-            cache.Reload();
             g_Project.m_EditState.SetLayer(layer);
             windows.ShowFor(layer);
         }
@@ -82,15 +74,8 @@ class PaletteWindowTest : public QObject {
 private slots:
     void init() {
         m_Shell = {};
-        platform::SetShell(&m_Shell);
-        m_PreviousFolder = QDir::currentPath();
-        QDir::setCurrent(m_Folder.path());
-        SetDataVersion(kDataVersion, 0);
-        g_Project.Reset();
-        CreateProjectFolders();
-        QCOMPARE(LoadProject(), 1);
-        QCOMPARE(WriteStarterProject(), std::string());
-        QCOMPARE(LoadProjectPictures(), 1);
+        m_Folder = std::make_unique<uitest::cStarterFolder>();
+        QVERIFY(m_Folder->Open(m_Shell));
         ReopenLastStage(StarterStagePath());
         QVERIFY(g_Project.m_bStageOpen);
         // Five stage items that tell themselves apart.
@@ -103,10 +88,7 @@ private slots:
         }
         g_Project.m_bStageModified = g_Project.m_bCommonModified = false;
     }
-    void cleanup() {
-        QDir::setCurrent(m_PreviousFolder);
-        platform::SetShell(nullptr);
-    }
+    void cleanup() { m_Folder.reset(); }
 
     void OnlyTheCurrentLayersWindowsShow() {
         cWindows w(kPaletteItems);
