@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,4 +45,13 @@ inline cFreshProcess RunFreshProcess(const std::vector<std::string>& argv, bool 
     ::wait4(pid, &status, 0, &run.usage);
     run.ok = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
+}
+
+// The figures of several runs as "median (lowest–highest)", each printed with `format`.
+inline std::string Spread(std::vector<double> v, const char* format) {
+    std::sort(v.begin(), v.end());
+    char text[128];
+    const std::string f = std::string(format) + " (" + format + "–" + format + ")";
+    std::snprintf(text, sizeof text, f.c_str(), v[v.size() / 2], v.front(), v.back());
+    return text;
 }

@@ -94,15 +94,6 @@ bool RunFresh(const std::vector<std::string>& args, cRun& run) {
     return child.ok && std::sscanf(child.output.c_str(), "%lf %lf %lf", &run.read, &run.start, &run.idleCpu) == 3;
 }
 
-// "median (lowest–highest)".
-std::string Spread(std::vector<double> v, const char* format) {
-    std::sort(v.begin(), v.end());
-    char text[128];
-    const std::string f = std::string(format) + " (" + format + "–" + format + ")";
-    std::snprintf(text, sizeof text, f.c_str(), v[v.size() / 2], v.front(), v.back());
-    return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

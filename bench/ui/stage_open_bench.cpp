@@ -123,14 +123,6 @@ bool MakeProject(const fs::path& folder, int size) {
     return stage.SaveFile((folder / kStageFile).string()) == 1;
 }
 
-std::string Spread(std::vector<double> v, const char* format) {
-    std::sort(v.begin(), v.end());
-    char text[128];
-    const std::string f = std::string(format) + " (" + format + "–" + format + ")";
-    std::snprintf(text, sizeof text, f.c_str(), v[v.size() / 2], v.front(), v.back());
-    return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
