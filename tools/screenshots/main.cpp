@@ -2,6 +2,8 @@
 // as the program does, then writes a PNG of each main view for a reviewer.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +79,13 @@ int main(int argc, char** argv) {
         frame.Canvas()->SetZoom(200);
         ok = ok && SaveScreen(out, "main-window-200");
         frame.Canvas()->SetZoom(100);
+        for (int menu : {0, 5}) {  // "ファイル" and "ツール", with their keys
+            QMenu* shown = frame.menuBar()->actions().at(menu)->menu();
+            shown->popup(
+                frame.mapToGlobal(frame.menuBar()->actionGeometry(frame.menuBar()->actions().at(menu)).bottomLeft()));
+            ok = ok && Save(*shown, out, menu == 0 ? "main-menu-file" : "main-menu-tools");
+            shown->hide();
+        }
         frame.Actions().Layer(kPaletteCharas)->trigger();
         ok = ok && SaveScreen(out, "main-window-charas");
         {
