@@ -13,6 +13,9 @@ constexpr int kWaveChannel = 0;
 }  // namespace
 
 cSdlSound::cSdlSound() {
+    // SDL would otherwise take SIGINT and SIGTERM for an event queue nobody
+    // reads, and the editor would no longer end when the system asks it to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ReportLog("Sound : %s", SDL_GetError());
         return;
