@@ -81,7 +81,7 @@ cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLab
     run.stageSettings = [this] {
         Run([this] {
             ShowStageSettings(this);
-            DocumentsReplaced();
+            RefreshViews();
         });
     };
     run.loadPalette = [this] {
@@ -122,9 +122,13 @@ void cMainFrame::Run(F&& command) {
 
 void cMainFrame::DocumentsReplaced() {
     g_Project.m_EditState.ResetTools();
+    RefreshViews();
+    m_Canvas->ScrollToPlayer();
+}
+
+void cMainFrame::RefreshViews() {
     g_PictureCache.Reload();
     m_Canvas->Refresh();
-    m_Canvas->ScrollToPlayer();
     m_Palettes->Refresh();
     m_Palettes->ShowFor(g_Project.m_EditState.Layer());
     RefreshTitle();

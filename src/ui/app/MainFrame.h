@@ -37,9 +37,12 @@ private:
     // Runs a command unless another is running, then brings the commands' states up to date.
     template <class F>
     void Run(F&& command);
-    // After new, open, close, a stage palette load and the stage settings:
-    // pictures, canvas, palette windows, title and commands from the new documents.
+    // After new, open, close and a stage palette load: the tools start afresh
+    // and the views show the new documents, scrolled to the player.
     void DocumentsReplaced();
+    // Pictures, canvas, palette windows, title and commands from the documents
+    // as they are now (after the stage settings, too).
+    void RefreshViews();
     // After an edit of the stage or a palette.
     void Edited();
     void RefreshCommands();
