@@ -46,12 +46,8 @@ cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLab
     statusBar()->addWidget(m_Position);
 
     cMainHandlers run;
-    run.newStage = [this] {
-        Run([this] {
-            if (ShowNewStageDialog(this)) DocumentsReplaced();
-        });
-    };
-    run.openStage = [this] { Run([this] { OpenStage(); }); };
+    run.newStage = [this] { Run([this] { AfterLoad(ShowNewStageDialog(this, KeepWaiting())); }); };
+    run.openStage = [this] { Run([this] { AfterLoad(::OpenStage(KeepWaiting()) != 0); }); };
     run.closeStage = [this] { Run([this] { CloseStage(); }); };
     run.saveAll = [this](bool chooseName) { Run([this, chooseName] { SaveAll(chooseName); }); };
     run.saveCommon = [this] { Run([] { SaveCommonPalette(); }); };
@@ -145,18 +141,21 @@ void cMainFrame::RefreshCommands() { m_Actions->Refresh(); }
 
 void cMainFrame::RefreshTitle() { setWindowTitle(FromSjis(MainWindowTitle(g_Project.m_StagePath))); }
 
-bool cMainFrame::KeepWaiting() {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return !m_bQuitAfterLoad;
+std::function<bool()> cMainFrame::KeepWaiting() {
+    return [this] {
+        m_bLoading = true;
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !m_bQuitAfterLoad;
+    };
 }
 
-void cMainFrame::OpenStage() {
-    const bool opened = ::OpenStage([this] { return KeepWaiting(); });
+void cMainFrame::AfterLoad(bool replaced) {
+    m_bLoading = false;
     if (m_bQuitAfterLoad) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    if (opened) DocumentsReplaced();
+    if (replaced) DocumentsReplaced();
 }
 
 void cMainFrame::CloseStage() {
@@ -195,11 +194,12 @@ void cMainFrame::PollTestPlay() {
 
 void cMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (m_Guard.Busy()) {
+    if (m_bLoading) {
         // A stage is loading: it is abandoned, and the window closes after it.
         m_bQuitAfterLoad = true;
         return;
     }
+    if (m_Guard.Busy()) return;
     m_Guard.Run([&] {
         if (!ConfirmExit(AsWindowRef(this)) || !ConfirmCloseDocuments()) return;
         SavePlacement(*this, kPlacementMain);

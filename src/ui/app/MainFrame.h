@@ -4,6 +4,7 @@
 // views refreshed from the documents; no window is rebuilt.
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "ui/framework/CommandGuard.h"
@@ -46,9 +47,11 @@ private:
     // After an edit of the stage or a palette.
     void Edited();
     void RefreshCommands();
-    bool KeepWaiting();
+    // What a stage load calls while it runs: the window keeps painting.
+    std::function<bool()> KeepWaiting();
+    // After a command that may have loaded a stage.
+    void AfterLoad(bool replaced);
 
-    void OpenStage();
     void CloseStage();
     void SaveAll(bool chooseName);
     void SetLayer(int layer);
@@ -61,6 +64,7 @@ private:
     QLabel* m_Position;
     QTimer m_TestPlayPoll;  // runs only while the game program runs a test play
     cCommandGuard m_Guard;
+    bool m_bLoading = false;
     bool m_bQuitAfterLoad = false;
 };
 

@@ -10,8 +10,9 @@
 
 namespace ui {
 
-cNewStageDialog::cNewStageDialog(QWidget* parent)
+cNewStageDialog::cNewStageDialog(QWidget* parent, std::function<bool()> keepWaiting)
     : QDialog(parent),
+      m_KeepWaiting(std::move(keepWaiting)),
       m_Choice(RememberedNewStageChoice()),
       m_Page(new cRowsPage<cNewStageChoice>(NewStageRows(), m_Choice, this)) {
     setObjectName(QStringLiteral("NewStageDialog"));
@@ -26,11 +27,11 @@ cNewStageDialog::cNewStageDialog(QWidget* parent)
 
 void cNewStageDialog::accept() {
     m_Page->Apply();
-    if (CreateNewStage(m_Choice)) QDialog::accept();
+    if (CreateNewStage(m_Choice, m_KeepWaiting)) QDialog::accept();
 }
 
-bool ShowNewStageDialog(QWidget* owner) {
-    cNewStageDialog dialog(owner);
+bool ShowNewStageDialog(QWidget* owner, std::function<bool()> keepWaiting) {
+    cNewStageDialog dialog(owner, std::move(keepWaiting));
     return RunModal(dialog, kDisableOthers) == QDialog::Accepted;
 }
 
