@@ -14,6 +14,7 @@
 #include "app/Project.h"
 #include "platform/Shell.h"
 #include "stage/StageLoad.h"
+#include "text/Sjis.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/mainwindow/NewStageDialog.h"
@@ -163,6 +164,20 @@ private slots:
         QVERIFY(LoadStageFile(saved, g_Project.m_StagePath, false));
         QCOMPARE(Blocks(saved, 20, 15), Blocks(g_Project.m_Stage, 20, 15));
         QCOMPARE(QString::fromStdString(Blocks(saved, 10, 4)), QString::fromLatin1(cut));
+    }
+
+    // The starter project has no game program: each test-play key reaches the launch, which says so.
+    void TestPlayKeysReachTheLaunch() {
+        NewEmptyStage();
+        m_Shell.m_Shown.clear();
+        const QKeyCombination keys[] = {Qt::Key_F5, Qt::CTRL | Qt::Key_T, Qt::Key_F7, Qt::CTRL | Qt::Key_G};
+        for (const QKeyCombination key : keys) QTest::keyClick(m_Frame.get(), key.key(), key.keyboardModifiers());
+        QCOMPARE(m_Shell.m_Shown.size(), std::size(keys));
+        for (const platform::cShownMessage& shown : m_Shell.m_Shown) {
+            QCOMPARE(QString::fromStdString(text::SjisToUtf8(shown.text)),
+                     QStringLiteral("ゲームプログラムが見つかりません！"));
+        }
+        QVERIFY(!g_Project.m_bTestPlaying);
     }
 
     // Both documents modified: each is asked about; Cancel at the second keeps the window.
