@@ -40,9 +40,17 @@ void CloseStage() {
     StageReplaced(false);
 }
 
+namespace {
+
+void ReportUnwritten(const std::string& path) {
+    ErrorBoxf("%s%s", text::Sjis("ファイルに書き込めませんでした：").c_str(), path.c_str());
+}
+
+}  // namespace
+
 bool SaveCommonPalette() {
     if (!g_Project.m_CommonPalette.SaveFile(files::kCommonPalette)) {
-        ErrorBoxf("%s%s", text::Sjis("ファイルに書き込めませんでした：").c_str(), files::kCommonPalette);
+        ReportUnwritten(files::kCommonPalette);
         return false;
     }
     g_Project.m_bCommonModified = false;
@@ -67,7 +75,7 @@ bool SaveStagePaletteAs() {
     const auto path = ChosenStoredPath(*chosen);
     if (!path) return false;
     if (!g_Project.m_Stage.SavePaletteFile(*path)) {
-        ErrorBoxf("%s%s", text::Sjis("ファイルに書き込めませんでした：").c_str(), path->c_str());
+        ReportUnwritten(*path);
         return false;
     }
     return true;

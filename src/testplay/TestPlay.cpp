@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/MainCommands.h"
 #include "app/Project.h"
 #include "app/StageCommands.h"
 #include "base/Messages.h"
 #include "persist/Path.h"
-#include "persist/ProjectFiles.h"
 #include "platform/Processes.h"
 #include "stage/StageHistoryHook.h"
 #include "testplay/GameProgram.h"
@@ -39,12 +39,8 @@ bool PrepareStage() {
         Refuse("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
         return false;
     }
-    if (!p.m_CommonPalette.SaveFile(files::kCommonPalette)) {
-        ErrorBoxf("%s%s", text::Sjis("ファイルに書き込めませんでした：").c_str(), files::kCommonPalette);
-        return false;
-    }
+    if (!SaveCommonPalette()) return false;
     p.m_bStageModified = false;
-    p.m_bCommonModified = false;
     StageHistory().Clear();
     return true;
 }
