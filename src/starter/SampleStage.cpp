@@ -22,6 +22,13 @@ void Paint(int entry, int x1, int y1, int x2, int y2) {
 }
 
 constexpr int kStageWidth = 40, kStageHeight = 15;
+constexpr int kTemplateWidth = 20;
+
+// The template's ground: grass over dirt across the bottom two rows.
+void PaintTemplateStage() {
+    Paint<cEdBlock>(kGround, 0, 13, kTemplateWidth - 1, 13);
+    Paint<cEdBlock>(kDirt, 0, 14, kTemplateWidth - 1, 14);
+}
 
 void PaintSampleStage() {
     // Ground with a spiked pit in the middle.
@@ -51,26 +58,30 @@ void PaintSampleStage() {
     Paint<cEdItem>(kStar, 38, 12, 38, 12);
 }
 
-}  // namespace
-
-bool WriteSampleStage() {
+// Paints a stage of `width` × 15 under the sky as the current stage and saves it at `path`.
+bool WriteStage(const std::string& path, const char* name, int width, void (*paint)()) {
     cEdStage& stage = g_Project.m_Stage;
     stage.Reset();
-    stage.SetSize(kStageWidth, kStageHeight, 0, 0);
-    stage.m_Name = "Sample";
+    stage.SetSize(width, kStageHeight, 0, 0);
+    stage.m_Name = name;
     stage.m_Backgrounds[0].useColour = 0;
     stage.m_Backgrounds[0].image = kSkyPicture;
     stage.m_Bgm = kFieldBgm;
     g_Project.m_bStageOpen = true;
     g_Project.m_EditState.RebuildHistory(stage);
-    PaintSampleStage();
+    paint();
     g_Project.m_EditState.ClearHistory();
     PrepareStageSave(stage, [](const std::string&) {});
-    const std::string path = StarterStagePath();
     if (!stage.SaveFile(path)) return false;
     g_Project.m_StagePath = path;
     g_Project.m_bStageModified = false;
     return true;
 }
+
+}  // namespace
+
+bool WriteTemplateStage() { return WriteStage(StarterTemplatePath(), "Default", kTemplateWidth, PaintTemplateStage); }
+
+bool WriteSampleStage() { return WriteStage(StarterStagePath(), "Sample", kStageWidth, PaintSampleStage); }
 
 }  // namespace starter

@@ -23,6 +23,8 @@ void FillStarterPalette(cPaletteLists& p);
 // Paints the sample stage with the editing tools, as the current stage, and
 // saves it; false when it cannot be written.
 bool WriteSampleStage();
+// The new-stage dialog's first template: 20 × 15, ground along the bottom.
+bool WriteTemplateStage();
 // Chip types named after the chip sheet, an island, and a castle that starts
 // the sample stage.
 void FillStarterWorldMap(cEdWorldMap& map);

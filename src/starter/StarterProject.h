@@ -6,6 +6,9 @@
 
 // The sample stage, in stored form.
 std::string StarterStagePath();
+// The stage the new-stage dialog copies by default ("Default", the newest
+// version of which the dialog's remembered template names).
+std::string StarterTemplatePath();
 
 // Adds the starter content to the new project in the current folder (its
 // folders and data files already written and loaded into g_Project). Returns

@@ -7,6 +7,9 @@
 
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
+#include "persist/Path.h"
+#include "persist/ProjectFiles.h"
+#include "starter/StarterProject.h"
 #include "support/RunTool.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
@@ -102,6 +105,9 @@ TEST_F(StarterProjectTest, TheEditorLoadsItsOwnFilesAndReopensTheSampleStage) {
     EXPECT_EQ(g_Project.m_WorldMap.m_Events[0].m_Pages.at(0).m_StartStage, g_Project.m_EditConfig.m_LastStage);
     ASSERT_FALSE(stage.m_Backgrounds.empty());
     EXPECT_TRUE(FileExists(stage.m_Backgrounds[0].image)) << stage.m_Backgrounds[0].image;
+    // The new-stage dialog's template, as first offered, is there.
+    EXPECT_EQ(FindNewestVersionFile(g_Project.m_EditConfig.m_TemplateStage, files::kStageExtension),
+              StarterTemplatePath());
 }
 
 TEST_F(StarterProjectTest, EveryDataFileResavesByteForByte) {
