@@ -136,7 +136,7 @@ std::vector<cEffectKind> Convert(const cKindSource (&sources)[N]) {
         cEffectKind kind{text::Sjis(source.name), text::Sjis(source.note), {}};
         for (int i = 0; i < kEffectParamCount; ++i) {
             const cSlotSource& slot = source.slots[i];
-            kind.slots[i] = {text::Sjis(slot.label), slot.min, slot.max, slot.def};
+            kind.paramSlots[i] = {text::Sjis(slot.label), slot.min, slot.max, slot.def};
         }
         kinds.push_back(std::move(kind));
     }
@@ -148,7 +148,7 @@ void ApplyKindChange(const cEffectKindTable& table, int32_t kind, int32_t& store
     if (kind == storedKind) return;
     storedKind = kind;
     const cEffectKind& info = table.Kind(kind);
-    for (int i = 0; i < kEffectParamCount; ++i) params[i] = info.slots[i].def;
+    for (int i = 0; i < kEffectParamCount; ++i) params[i] = info.paramSlots[i].def;
 }
 
 }  // namespace

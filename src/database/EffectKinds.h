@@ -21,7 +21,7 @@ struct cEffectParamSlot {
 struct cEffectKind {
     std::string name;  // Shift-JIS
     std::string note;  // speed with and without Direct3D, two lines
-    std::array<cEffectParamSlot, kEffectParamCount> slots;
+    std::array<cEffectParamSlot, kEffectParamCount> paramSlots;
 };
 
 class cEffectKindTable {

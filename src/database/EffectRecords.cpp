@@ -55,7 +55,7 @@ template <class T, std::size_t N>
 void FillAddedSlots(cEdKindEffect<T>& effect, const cEffectKindTable& table, const cAddedSlot (&added)[N]) {
     if (LoadVersion() > 510) return;
     for (const cAddedSlot& slot : added) {
-        if (slot.kind == effect.m_Kind) effect.m_Params[slot.slot] = table.Kind(slot.kind).slots[slot.slot].def;
+        if (slot.kind == effect.m_Kind) effect.m_Params[slot.slot] = table.Kind(slot.kind).paramSlots[slot.slot].def;
     }
 }
 

@@ -14,11 +14,11 @@ constexpr int kFactionByNumber = 2;
 
 template <std::size_t I>
 bool FormParamOn(const cEdCommand& c) {
-    return FormationRow(ShotValue(c, kShotFormation)).slots[I].Used();
+    return FormationRow(ShotValue(c, kShotFormation)).paramSlots[I].Used();
 }
 template <std::size_t I>
 bool MoveParamOn(const cEdCommand& c) {
-    return ShotMoveTypeRow(ShotValue(c, kShotMoveType)).slots[I].Used();
+    return ShotMoveTypeRow(ShotValue(c, kShotMoveType)).paramSlots[I].Used();
 }
 
 constexpr cEnableRule kNever = [](const cEdCommand&) { return false; };

@@ -40,7 +40,7 @@ const cShotParamSlot& ShotParamSlot(const cEdCommand& c, cFieldId field) {
     for (const cShotParamGroup& group : kShotParamGroups) {
         int slot = field.index - group.first;
         if (slot >= 0 && slot < 3)
-            return group.row(GetField(c, Shot(group.selection))).slots[static_cast<std::size_t>(slot)];
+            return group.row(GetField(c, Shot(group.selection))).paramSlots[static_cast<std::size_t>(slot)];
     }
     return unused;
 }

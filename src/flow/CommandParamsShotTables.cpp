@@ -11,10 +11,10 @@ struct cSlotText {
     int16_t min, max, def;
 };
 
-cShotParamRow MakeRow(std::initializer_list<cSlotText> slots) {
+cShotParamRow MakeRow(std::initializer_list<cSlotText> texts) {
     cShotParamRow row;
     std::size_t i = 0;
-    for (const cSlotText& s : slots) row.slots[i++] = {text::Sjis(s.label), s.min, s.max, s.def};
+    for (const cSlotText& s : texts) row.paramSlots[i++] = {text::Sjis(s.label), s.min, s.max, s.def};
     return row;
 }
 
@@ -61,7 +61,7 @@ void Select(const std::vector<cShotParamRow>& rows, uint8_t& selection, int16_t 
     if (selection == value) return;
     selection = static_cast<uint8_t>(value);
     const cShotParamRow& row = RowIn(rows, value);
-    for (std::size_t i = 0; i < 3; ++i) params[i] = row.slots[i].def;
+    for (std::size_t i = 0; i < 3; ++i) params[i] = row.paramSlots[i].def;
 }
 
 }  // namespace

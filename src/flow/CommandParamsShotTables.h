@@ -23,7 +23,7 @@ struct cShotParamSlot {
 };
 
 struct cShotParamRow {
-    std::array<cShotParamSlot, 3> slots;
+    std::array<cShotParamSlot, 3> paramSlots;
 };
 
 const text::cTextTable& FormationNames();

@@ -237,15 +237,15 @@ TEST(EffectKindsTest, DescriptorsGiveLabelsRangesAndEnabledSlots) {
     const cEffectKind& blink = CharaEffectKinds().Kind(6);
     EXPECT_EQ(blink.name, Sjis("点滅"));
     EXPECT_EQ(blink.note, Sjis("Direct3D有効時：速い\nDirect3D無効時：速い"));
-    EXPECT_EQ(blink.slots[1].label, Sjis("点滅間隔(1/60s)"));
-    EXPECT_TRUE(blink.slots[1].Enabled());
-    EXPECT_FALSE(blink.slots[2].Enabled());
+    EXPECT_EQ(blink.paramSlots[1].label, Sjis("点滅間隔(1/60s)"));
+    EXPECT_TRUE(blink.paramSlots[1].Enabled());
+    EXPECT_FALSE(blink.paramSlots[2].Enabled());
 
     const cEffectKind& lens = ScrEffectKinds().Kind(12);
-    EXPECT_EQ(lens.slots[4].min, -240);
-    EXPECT_EQ(lens.slots[4].max, 240);
+    EXPECT_EQ(lens.paramSlots[4].min, -240);
+    EXPECT_EQ(lens.paramSlots[4].max, 240);
     for (int32_t kind : {0, -1, 17}) {
-        for (const cEffectParamSlot& slot : CharaEffectKinds().Kind(kind).slots) EXPECT_FALSE(slot.Enabled());
+        for (const cEffectParamSlot& slot : CharaEffectKinds().Kind(kind).paramSlots) EXPECT_FALSE(slot.Enabled());
     }
     EXPECT_EQ(CharaEffectKinds().KindCount(), 16);
     EXPECT_EQ(ScrEffectKinds().KindCount(), 13);
@@ -259,8 +259,8 @@ TEST(EffectKindsTest, TablesAreConsistent) {
             SCOPED_TRACE(kind);
             EXPECT_FALSE(info.name.empty());
             EXPECT_NE(info.note.find('\n'), std::string::npos);
-            EXPECT_EQ(info.slots[0].label, Sjis("実行時間(1/10s)"));
-            for (const cEffectParamSlot& slot : info.slots) {
+            EXPECT_EQ(info.paramSlots[0].label, Sjis("実行時間(1/10s)"));
+            for (const cEffectParamSlot& slot : info.paramSlots) {
                 if (slot.Enabled()) {
                     EXPECT_LE(slot.min, slot.def);
                     EXPECT_LE(slot.def, slot.max);

@@ -1,14 +1,13 @@
 // quorvan4-screenshots PROJECT_DIR OUT_DIR: starts the editor on the project
 // as the program does, then writes a PNG of each main view for a reviewer.
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
+#include "Shots.h"
 #include "app/Project.h"
 #include "app/Startup.h"
 #include "settings/ToolWindowSlots.h"
@@ -20,33 +19,6 @@
 #include "ui/media/BitmapConvertDialog.h"
 #include "ui/platform/InstallPlatform.h"
 #include "ui/stage/StageSettingsSheet.h"
-
-namespace {
-
-bool Save(QWidget& window, const QDir& out, const char* name) {
-    QApplication::processEvents();
-    const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (!window.grab().save(path)) {
-        std::fprintf(stderr, "quorvan4-screenshots: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-// The whole screen: the main window with its palette windows beside it.
-bool SaveScreen(const QDir& out, const char* name) {
-    QApplication::processEvents();
-    const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {
-        std::fprintf(stderr, "quorvan4-screenshots: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -75,35 +47,35 @@ int main(int argc, char** argv) {
     g_StartupDone = true;
     bool ok = true;
     QTimer::singleShot(500, [&] {
-        ok = SaveScreen(out, "main-window-100");
+        ok = shots::SaveScreen(out, "main-window-100");
         frame.Canvas()->SetZoom(200);
-        ok = ok && SaveScreen(out, "main-window-200");
+        ok = ok && shots::SaveScreen(out, "main-window-200");
         frame.Canvas()->SetZoom(100);
         for (int menu : {0, 5}) {  // "ファイル" and "ツール", with their keys
             QMenu* shown = frame.menuBar()->actions().at(menu)->menu();
             shown->popup(
                 frame.mapToGlobal(frame.menuBar()->actionGeometry(frame.menuBar()->actions().at(menu)).bottomLeft()));
-            ok = ok && Save(*shown, out, menu == 0 ? "main-menu-file" : "main-menu-tools");
+            ok = ok && shots::Save(*shown, out, menu == 0 ? "main-menu-file" : "main-menu-tools");
             shown->hide();
         }
         frame.Actions().Layer(kPaletteCharas)->trigger();
-        ok = ok && SaveScreen(out, "main-window-charas");
+        ok = ok && shots::SaveScreen(out, "main-window-charas");
         {
             ui::cNewStageDialog dialog(&frame);
             dialog.show();
-            ok = ok && Save(dialog, out, "new-stage-dialog");
+            ok = ok && shots::Save(dialog, out, "new-stage-dialog");
         }
         ui::cStageSettingsSheet sheet(&frame);
         sheet.show();
         const char* pages[] = {"stage-settings-basic", "stage-settings-advanced", "stage-settings-collision"};
         for (int i = 0; i < 3 && ok; ++i) {
             sheet.SetCurrentPage(i);
-            ok = Save(sheet, out, pages[i]);
+            ok = shots::Save(sheet, out, pages[i]);
         }
         sheet.hide();
         ui::cBitmapConvertDialog convert(&frame);
         convert.show();
-        ok = ok && Save(convert, out, "bitmap-convert-tool");
+        ok = ok && shots::Save(convert, out, "bitmap-convert-tool");
         QApplication::exit(ok ? 0 : 1);
     });
     const int code = QApplication::exec();

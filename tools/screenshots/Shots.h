@@ -1,0 +1,14 @@
+#pragma once
+// What every group of screenshots uses: writing a window, or the whole
+// screen, to OUT_DIR/<name>.png.
+#include <QDir>
+
+class QWidget;
+
+namespace shots {
+
+bool Save(QWidget& window, const QDir& out, const char* name);
+// The whole screen: the main window with its palette windows beside it.
+bool SaveScreen(const QDir& out, const char* name);
+
+}  // namespace shots
