@@ -125,20 +125,32 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
 template <class T>
 bool cPaletteDesk::Edit(ePaletteKind palette, std::size_t entry) {
     cPaletteEntryEditor* editor = PaletteEntryEditor();
-    T copy = ProjectPalette(palette).Of<T>()[entry];
     m_Clipboard.Clear();
-    if (!editor || !editor->Edit(copy, palette)) return false;
-    // The dialog may have changed the lists meanwhile (it works on a copy).
-    std::vector<T>& list = ProjectPalette(palette).Of<T>();
-    if (entry >= list.size()) return false;
-    list[entry] = copy;
-    if (palette == kPaletteStage)
-        g_Project.m_Stage.ResolveStageSourced<T>();
-    else
-        g_Project.m_Stage.ResolveKind<T>();
-    MarkModified(palette);
-    Finish();
-    return true;
+    bool changed = false;
+    // "←" and "→" keep the edit and go on with the neighbouring entry.
+    while (editor) {
+        // The dialog may change the lists meanwhile (it works on a copy).
+        const std::size_t size = ProjectPalette(palette).Of<T>().size();
+        if (entry == 0 || entry >= size) break;
+        T copy = ProjectPalette(palette).Of<T>()[entry];
+        const eEntryEditEnd end = editor->Edit(copy, palette, entry);
+        if (end == eEntryEditEnd::kCancel) break;
+        std::vector<T>& list = ProjectPalette(palette).Of<T>();
+        if (entry >= list.size()) break;
+        list[entry] = copy;
+        if (palette == kPaletteStage)
+            g_Project.m_Stage.ResolveStageSourced<T>();
+        else
+            g_Project.m_Stage.ResolveKind<T>();
+        MarkModified(palette);
+        Finish();
+        changed = true;
+        const std::optional<std::size_t> next = SteppedEntry(entry, end == eEntryEditEnd::kNext ? 1 : -1, list.size());
+        if (end == eEntryEditEnd::kOk || !next) break;
+        entry = *next;
+        Select(ObjectKindOf<T>(), palette, entry);
+    }
+    return changed;
 }
 
 template <class T>

@@ -23,7 +23,7 @@ enum class eRowControl : uint8_t {
     kCheck,       // a check box: 0 or 1
     kValue,       // a number box with up-down buttons
     kChoice,      // a combo of fixed words
-    kDataChoice,  // a combo of a project list, read when the page opens; position p stores p
+    kDataChoice,  // a combo of a project list, read when the page opens; position p stores base + p
     kText,        // a text box; with a file choice, a "参照" button beside it
     kNote,        // a line of explanation, bound to nothing
 };
@@ -43,16 +43,19 @@ struct cDialogRow {
     std::string tooltip;
     cValueSpec valueSpec;                              // kValue
     const text::cTextTable* words = nullptr;           // kChoice
-    cComboMap choiceMap;                               // kChoice
+    cComboMap choiceMap;                               // kChoice; kDataChoice: its base only
     std::vector<std::string> (*listRows)() = nullptr;  // kDataChoice
-    cTextLimits textLimits;                            // kText
-    cFileChoice file;                                  // kText: a path when the title is set
-    std::string suffix;                                // Shift-JIS text shown after the control
-    std::function<double(const R&)> get;               // kCheck, kValue, kChoice, kDataChoice
+    // kDataChoice whose lines follow the working copy (read again after every edit).
+    std::function<std::vector<std::string>(const R&)> linesOf;
+    cTextLimits textLimits;               // kText
+    cFileChoice file;                     // kText: a path when the title is set
+    std::string suffix;                   // Shift-JIS text shown after the control
+    std::function<double(const R&)> get;  // kCheck, kValue, kChoice, kDataChoice
     std::function<void(R&, double)> set;
     std::function<std::string(const R&)> getText;  // kText
     std::function<void(R&, const std::string&)> setText;
     bool (*enabled)(const R&) = nullptr;  // none: always enabled
+    bool bHeadsNext = false;              // kCheck: shown before the next row's label, on its line
 };
 
 // What one row's control holds.
@@ -142,10 +145,24 @@ cDialogRow<R> NoteRow(std::string_view textUtf8) {
     return row;
 }
 
-// The words of a kChoice or kDataChoice row, as the combo lists them.
+// A combo whose lines follow the working copy: position p stores base + p.
+template <class R, class C, class M>
+cDialogRow<R> LinesChoiceRow(std::string_view labelUtf8, M C::*member,
+                             std::function<std::vector<std::string>(const R&)> linesOf, int base = 0,
+                             cEnableRule<R> enabled = nullptr) {
+    cDialogRow<R> row = BoundRow<R>(eRowControl::kDataChoice, labelUtf8, member, enabled);
+    row.linesOf = std::move(linesOf);
+    row.choiceMap.base = base;
+    return row;
+}
+
+// The words of a kChoice or kDataChoice row, as the combo lists them for `r`.
 template <class R>
-std::vector<std::string> ChoiceTexts(const cDialogRow<R>& row) {
-    if (row.control == eRowControl::kDataChoice) return row.listRows ? row.listRows() : std::vector<std::string>{};
+std::vector<std::string> ChoiceTexts(const cDialogRow<R>& row, const R& r) {
+    if (row.control == eRowControl::kDataChoice) {
+        if (row.linesOf) return row.linesOf(r);
+        return row.listRows ? row.listRows() : std::vector<std::string>{};
+    }
     return row.words ? row.words->Rows() : std::vector<std::string>{};
 }
 
@@ -172,8 +189,8 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
             break;
         }
         case eRowControl::kDataChoice: {
-            const double v = row.get(r);
-            c.choice = v >= 0 && v < static_cast<double>(ChoiceTexts(row).size()) ? static_cast<int>(v) : -1;
+            const double pos = row.get(r) - row.choiceMap.base;
+            c.choice = pos >= 0 && pos < static_cast<double>(ChoiceTexts(row, r).size()) ? static_cast<int>(pos) : -1;
             break;
         }
         case eRowControl::kText:
@@ -203,7 +220,8 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
             }
             break;
         case eRowControl::kDataChoice:
-            if (c.choice >= 0 && c.choice < static_cast<int>(ChoiceTexts(row).size())) row.set(r, c.choice);
+            if (c.choice >= 0 && c.choice < static_cast<int>(ChoiceTexts(row, r).size()))
+                row.set(r, row.choiceMap.base + c.choice);
             break;
         case eRowControl::kText:
             row.setText(r, c.text.text);

@@ -1,5 +1,6 @@
 // Parameter editing: the data dialog of the object under the cursor.
 #include "stage/EditState.h"
+#include "stage/Inheritance.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ void cEdEditState::EditObjectOf(cEditTarget& target, std::size_t index) {
     if (!editor) return;
     T copy = target.stage.Layer<T>()[index];
     if (!editor->Edit(copy)) return;
+    // The object as it will be read back: a source its palette no longer
+    // holds is dropped and the flagged groups come from the source.
+    ValidateSource(copy, target.common, target.stage.m_Palette);
+    ResolveInheritance(copy, target.common, target.stage.m_Palette);
     BeginStep(target, LayerBit<T>());
     Write(target, index, copy);
     EndStep(target);

@@ -53,18 +53,27 @@ protected:
     cPaletteDesk m_Desk;
 };
 
-// An entry dialog that renames the entry and answers as told.
+// An entry dialog that renames the entry and answers as told: OK or
+// キャンセル, or the queued ends ("←", "→") first.
 class cRenamingEditor : public cPaletteEntryEditor {
 public:
-    bool Edit(cEdBlock&, ePaletteKind) override { return false; }
-    bool Edit(cEdChara&, ePaletteKind) override { return false; }
-    bool Edit(cEdItem& entry, ePaletteKind palette) override {
+    eEntryEditEnd Edit(cEdBlock&, ePaletteKind, std::size_t) override { return eEntryEditEnd::kCancel; }
+    eEntryEditEnd Edit(cEdChara&, ePaletteKind, std::size_t) override { return eEntryEditEnd::kCancel; }
+    eEntryEditEnd Edit(cEdItem& entry, ePaletteKind palette, std::size_t index) override {
         seenPalette = palette;
+        seenEntries.push_back(index);
         entry.m_Name = "edited";
-        return ok;
+        if (!ends.empty()) {
+            const eEntryEditEnd end = ends.front();
+            ends.erase(ends.begin());
+            return end;
+        }
+        return ok ? eEntryEditEnd::kOk : eEntryEditEnd::kCancel;
     }
     bool ok = true;
+    std::vector<eEntryEditEnd> ends;
     ePaletteKind seenPalette = kPaletteCommon;
+    std::vector<std::size_t> seenEntries;
 };
 
 TEST_F(PaletteCommandsTest, EntryZeroIsOnlyABrush) {
@@ -239,6 +248,26 @@ TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
     EXPECT_FALSE(g_Project.m_bStageModified);
     EXPECT_EQ(m_Desk.Selection(kPaletteItems), (cPaletteSelection{kPaletteCommon, 3}));
     EXPECT_EQ(m_Desk.Selection(kPaletteBlocks), std::nullopt);  // not the current layer
+}
+
+// "←" and "→" keep each entry's edit and open its neighbour, never entry 0
+// and never beyond the end; the selection follows.
+TEST_F(PaletteCommandsTest, EditSteppingKeepsEachEditAndStopsAtTheEnds) {
+    cRenamingEditor editor;
+    SetPaletteEntryEditor(&editor);
+    using E = eEntryEditEnd;
+    editor.ends = {E::kNext, E::kNext};  // from 4 to 5, then past the end
+    ASSERT_TRUE(Run(ePaletteCommand::kEdit, kPaletteStage, 4));
+    EXPECT_EQ(editor.seenEntries, (std::vector<std::size_t>{4, 5}));
+    EXPECT_EQ(Names(Stage()), "s1 s2 s3 edited edited");
+    EXPECT_EQ(m_Desk.Selection(kPaletteItems), (cPaletteSelection{kPaletteStage, 5}));
+
+    editor.seenEntries.clear();
+    editor.ends = {E::kPrevious, E::kPrevious};  // from 2 to 1, then never to entry 0
+    ASSERT_TRUE(Run(ePaletteCommand::kEdit, kPaletteCommon, 2));
+    EXPECT_EQ(editor.seenEntries, (std::vector<std::size_t>{2, 1}));
+    EXPECT_EQ(Names(Common()), "edited edited c3 c4 c5");
+    SetPaletteEntryEditor(nullptr);
 }
 
 TEST_F(PaletteCommandsTest, TheRightClickModeAndTheLayerEmptyTheClipboard) {

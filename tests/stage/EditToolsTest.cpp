@@ -319,4 +319,33 @@ TEST_F(EditToolsTest, ParameterEditingFindsTheObjectUnderTheCursor) {
     SetPlacedObjectEditor(nullptr);
 }
 
+// What the dialog returns is written as it will be read back: the flagged
+// groups come from the source, a source its palette no longer holds is gone.
+TEST_F(EditToolsTest, ParameterEditingResolvesWhatTheDialogReturns) {
+    cRenamingEditor editor;
+    SetPlacedObjectEditor(&editor);
+    auto& entries = Stage().m_Palette.m_Charas;
+    entries.resize(2);
+    entries[1].graphic = 7;
+    entries[1].m_Name = "source";
+    cEdChara placed;
+    placed.graphic = 3;
+    placed.inheritSource = kInheritStage;
+    placed.paletteIndex = 1;
+    placed.m_bbInherit[9] = 1;  // the graphic
+    Stage().CharaAt(4, 4) = placed;
+    State().SetLayer(kPaletteCharas);
+    At(ePointer::kRightDouble, 4, 4);
+    EXPECT_EQ(Stage().CharaAt(4, 4).m_Name, "+");  // its own group
+    EXPECT_EQ(Stage().CharaAt(4, 4).graphic, 7);   // the source's
+
+    placed.paletteIndex = 5;  // beyond the stage list
+    Stage().CharaAt(5, 4) = placed;
+    At(ePointer::kRightDouble, 5, 4);
+    EXPECT_EQ(Stage().CharaAt(5, 4).inheritSource, kInheritNone);
+    EXPECT_EQ(Stage().CharaAt(5, 4).paletteIndex, 0);
+    EXPECT_EQ(Stage().CharaAt(5, 4).graphic, 3);
+    SetPlacedObjectEditor(nullptr);
+}
+
 }  // namespace

@@ -107,9 +107,9 @@ TEST_F(StageSettingsRowsTest, ThePagesCarryEveryFieldTheyShowOntoAnotherStage) {
 TEST_F(StageSettingsRowsTest, TheBgmComboListsTheDatabaseAndKeepsAnIndexItDoesNotList) {
     const Rows& rows = StageBasicRows();
     const auto& bgm = rows[Find(rows, "BGM")];
-    EXPECT_EQ(ChoiceTexts(bgm).size(), 300u);
-    EXPECT_EQ(ChoiceTexts(bgm)[0], Sjis("なし"));
     cEdStage stage;
+    EXPECT_EQ(ChoiceTexts(bgm, stage).size(), 300u);
+    EXPECT_EQ(ChoiceTexts(bgm, stage)[0], Sjis("なし"));
     stage.m_Bgm = 300;
     cRowContent c = LoadRow(bgm, stage);
     EXPECT_EQ(c.choice, -1);
@@ -216,7 +216,7 @@ TEST_F(StageSettingsRowsTest, EnteredValuesSettleInsideTheirRangesAndTheSizeIsRa
     const cStageSizeEntry reopened = OpeningSizeEntry();
     EXPECT_EQ(reopened.width, 20);
     EXPECT_EQ(reopened.sideX, 1u);
-    EXPECT_EQ(ChoiceTexts(sizeRows[1])[1], Sjis("左方向へ拡張（または左を削除）"));
+    EXPECT_EQ(ChoiceTexts(sizeRows[1], reopened)[1], Sjis("左方向へ拡張（または左を削除）"));
 }
 
 TEST(StageCollisionRowsTest, EachRangeIsLabelledWithItsDefault) {
