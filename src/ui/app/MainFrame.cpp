@@ -21,6 +21,7 @@
 #include "ui/mainwindow/MainActions.h"
 #include "ui/mainwindow/NewStageDialog.h"
 #include "ui/media/BitmapConvertDialog.h"
+#include "ui/objects/ObjectEditors.h"
 #include "ui/palette/PaletteWindows.h"
 #include "ui/platform/QtShell.h"
 #include "ui/stage/StageSettingsSheet.h"
@@ -44,6 +45,7 @@ cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLab
     m_Palettes = std::make_unique<cPaletteWindows>(this, g_PictureCache);
     setCentralWidget(m_Canvas);
     statusBar()->addWidget(m_Position);
+    m_ObjectEditors = std::make_unique<cObjectEditors>(this);
 
     cMainHandlers run;
     run.newStage = [this] { Run([this] { AfterLoad(ShowNewStageDialog(this, KeepWaiting())); }); };

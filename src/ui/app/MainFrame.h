@@ -14,6 +14,7 @@ class QLabel;
 namespace ui {
 
 class cMainActions;
+class cObjectEditors;
 class cPaletteWindows;
 class cStageCanvas;
 
@@ -61,6 +62,7 @@ private:
     cStageCanvas* m_Canvas;
     std::unique_ptr<cPaletteWindows> m_Palettes;
     std::unique_ptr<cMainActions> m_Actions;
+    std::unique_ptr<cObjectEditors> m_ObjectEditors;  // the data dialogs the canvas and palettes open
     QLabel* m_Position;
     QTimer m_TestPlayPoll;  // runs only while the game program runs a test play
     cCommandGuard m_Guard;

@@ -35,6 +35,7 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
         case ctl::eRowControl::kDataChoice:
             row.choice = new QComboBox(this);
             for (const std::string& line : look.choices) row.choice->addItem(FromSjis(line));
+            row.lines = look.choices;
             row.control = row.choice;
             connect(row.choice, &QComboBox::activated, this, &cRowsPageBase::TakeEdit);
             break;
@@ -68,25 +69,59 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
             if (w) w->setToolTip(FromSjis(look.tooltip));
         }
     }
-    if (row.check) {
+    if (row.check && look.bHeadsNext) {
+        // Waits for the row it heads.
+        m_Head = row.check;
+        m_CheckLine = nullptr;
+    } else if (row.check) {
         // A check box opens a line that the unlabelled rows after it join.
         auto* holder = new QWidget(this);
         m_CheckLine = new QHBoxLayout(holder);
         m_CheckLine->setContentsMargins(0, 0, 0, 0);
         m_CheckLine->addWidget(row.control);
         m_CheckLine->addStretch(1);
-        m_Form->addRow(QString(), holder);
-    } else if (field && !row.label && m_CheckLine) {
+        if (m_Head)
+            m_Form->addRow(LabelCell(nullptr), holder);
+        else
+            m_Form->addRow(QString(), holder);
+    } else if (field && !row.label && m_CheckLine && !m_Head) {
         m_CheckLine->insertWidget(m_CheckLine->count() - 1, field);
     } else if (field) {
         m_CheckLine = nullptr;
-        if (row.label) m_Form->addRow(row.label, field);
-        else m_Form->addRow(field);
+        if (row.label || m_Head)
+            m_Form->addRow(LabelCell(row.label), field);
+        else
+            m_Form->addRow(field);
     } else {
         m_CheckLine = nullptr;
-        m_Form->addRow(row.label);
+        m_Form->addRow(LabelCell(row.label));
     }
     m_Widgets.push_back(row);
+}
+
+QWidget* cRowsPageBase::LabelCell(QWidget* label) {
+    if (!m_Head) return label;
+    auto* cell = new QWidget(this);
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(m_Head);
+    if (label) line->addWidget(label);
+    line->addStretch(1);
+    m_Head = nullptr;
+    return cell;
+}
+
+void cRowsPageBase::ShowChoices(std::size_t i, const std::vector<std::string>& lines, int choice) {
+    cRowWidgets& row = m_Widgets.at(i);
+    if (!row.choice) return;
+    m_bLoading = true;
+    if (row.lines != lines) {
+        row.choice->clear();
+        for (const std::string& line : lines) row.choice->addItem(FromSjis(line));
+        row.lines = lines;
+    }
+    row.choice->setCurrentIndex(choice);
+    m_bLoading = false;
 }
 
 QWidget* cRowsPageBase::TextRowControl(const cRowLook& look, cRowWidgets& row) {
@@ -141,9 +176,9 @@ void cRowsPageBase::ShowContents(const std::vector<ctl::cRowContent>& contents) 
         const cRowWidgets& row = m_Widgets[i];
         const ctl::cRowContent& c = contents[i];
         if (row.check) row.check->setChecked(c.checked);
-        if (row.value) row.value->ShowBox(c.value);
+        if (row.value && !row.value->hasFocus() && row.value->Box() != c.value) row.value->ShowBox(c.value);
         if (row.choice) row.choice->setCurrentIndex(c.choice);
-        if (row.text) row.text->Open(c.text.text);
+        if (row.text && row.text->State().text != c.text.text) row.text->Open(c.text.text);
     }
     m_bLoading = false;
 }

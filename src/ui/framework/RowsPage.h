@@ -54,10 +54,17 @@ protected:
         const ctl::cTextLimits& textLimits;
         const ctl::cFileChoice& file;
         const std::string& suffix;
+        bool bHeadsNext;
     };
     void AddRow(const cRowLook& look);
+    // Row `i` lists `lines` now with line `choice` chosen (a combo whose
+    // lines follow the working copy).
+    void ShowChoices(std::size_t i, const std::vector<std::string>& lines, int choice);
 
     std::vector<ctl::cRowContent> ReadContents() const;
+    // Controls already showing their content are left alone, and so is a
+    // number box being typed in, so that a reload while typing keeps the
+    // cursor and a half-typed number.
     void ShowContents(const std::vector<ctl::cRowContent>& contents);
     void EnableRow(std::size_t i, bool enabled);
 
@@ -73,12 +80,16 @@ private:
         cValueBox* value = nullptr;
         QComboBox* choice = nullptr;
         cTextControl* text = nullptr;
+        std::vector<std::string> lines;  // what a combo whose lines follow the working copy lists
     };
     void TakeEdit();
     QWidget* TextRowControl(const cRowLook& look, cRowWidgets& row);
+    // The label cell of a row: the waiting heading check box, if any, before `label`.
+    QWidget* LabelCell(QWidget* label);
 
     QFormLayout* m_Form;
     QHBoxLayout* m_CheckLine = nullptr;  // the line of the last check box: an unlabelled row joins it
+    QCheckBox* m_Head = nullptr;         // a check box waiting for the row it heads
     std::vector<cRowWidgets> m_Widgets;
     bool m_bLoading = false;
 };
@@ -90,13 +101,14 @@ public:
     cRowsPage(std::vector<ctl::cDialogRow<R>> rows, R& working, QWidget* parent = nullptr)
         : cRowsPageBase(parent), m_Rows(std::move(rows)), m_Working(working) {
         for (const ctl::cDialogRow<R>& row : m_Rows) {
-            AddRow({row.control, row.label, row.tooltip, row.valueSpec, ctl::ChoiceTexts(row), row.textLimits, row.file,
-                    row.suffix});
+            AddRow({row.control, row.label, row.tooltip, row.valueSpec, ctl::ChoiceTexts(row, m_Working),
+                    row.textLimits, row.file, row.suffix, row.bHeadsNext});
         }
         Load();
     }
 
     void Load() override {
+        ShowLines();
         ShowContents(ctl::LoadRows(m_Rows, m_Working));
         UpdateEnabled();
     }
@@ -107,11 +119,18 @@ public:
 protected:
     void Edited() override {
         Apply();
+        ShowLines();
         UpdateEnabled();
         emit changed();
     }
 
 private:
+    void ShowLines() {
+        for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+            if (m_Rows[i].linesOf)
+                ShowChoices(i, m_Rows[i].linesOf(m_Working), ctl::LoadRow(m_Rows[i], m_Working).choice);
+        }
+    }
     void UpdateEnabled() {
         for (std::size_t i = 0; i < m_Rows.size(); ++i) EnableRow(i, ctl::RowEnabled(m_Rows[i], m_Working));
     }

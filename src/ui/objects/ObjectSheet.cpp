@@ -1,0 +1,291 @@
+#include "ui/objects/ObjectSheet.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/PaletteCommands.h"
+#include "database/ObjectKind.h"
+#include "objects/SheetPick.h"
+#include "ui/canvas/ObjectPainter.h"
+#include "ui/command/CommandList.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/SjisText.h"
+#include "ui/flow/CondList.h"
+#include "ui/flow/FlowPage.h"
+#include "ui/framework/RowsPage.h"
+#include "ui/objects/SheetPicker.h"
+
+namespace ui {
+
+namespace {
+
+// A page whose controls all show the one working copy, which every edit
+// has already reached.
+class cObjectPage : public cSheetPage {
+public:
+    explicit cObjectPage(std::function<void()> load) : m_Load(std::move(load)) {}
+    void Load() override { m_Load(); }
+    bool Apply() override { return true; }
+
+private:
+    std::function<void()> m_Load;
+};
+
+// `extras` on the line of row `row`'s control, after it.
+void BesideControl(cRowsPageBase* rows, std::size_t row, const std::vector<QWidget*>& extras) {
+    QWidget* control = rows->RowControl(row);
+    auto* form = qobject_cast<QFormLayout*>(rows->layout());
+    int at = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(control, &at, &role);
+    QHBoxLayout* line = nullptr;
+    if (at >= 0) {
+        // The control stands alone in its form row: it moves into a line there.
+        form->removeWidget(control);
+        auto* holder = new QWidget(rows);
+        line = new QHBoxLayout(holder);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(control);
+        line->addStretch(1);
+        form->setWidget(at, role, holder);
+    } else {
+        line = qobject_cast<QHBoxLayout*>(control->parentWidget()->layout());
+    }
+    if (!line) return;
+    int index = line->indexOf(control);
+    for (QWidget* extra : extras) line->insertWidget(++index, extra);
+}
+
+constexpr int kPreviewDots = 32;
+
+}  // namespace
+
+cObjectSheetBase::cObjectSheetBase(const QString& title, QWidget* parent) : cPropertySheet(title, parent) {
+    // The dialog ends with the copy; nothing is written while it is open.
+    ApplyButton()->hide();
+}
+
+eEntryEditEnd cObjectSheetBase::End() const {
+    if (result() != QDialog::Accepted) return eEntryEditEnd::kCancel;
+    if (m_Step == 0) return eEntryEditEnd::kOk;
+    return m_Step < 0 ? eEntryEditEnd::kPrevious : eEntryEditEnd::kNext;
+}
+
+QPushButton* cObjectSheetBase::StepButton(int page, int step) const {
+    const cStrip& strip = m_Strips.at(page);
+    return step < 0 ? strip.previous : strip.next;
+}
+
+cSheetPage* cObjectSheetBase::MakePage(const std::vector<QWidget*>& boxes) {
+    auto* page = new cObjectPage([this] { Refresh(); });
+    auto* columns = new QHBoxLayout;
+    const std::size_t leftCount = (boxes.size() + 1) / 2;
+    for (int side = 0; side < 2; ++side) {
+        auto* column = new QVBoxLayout;
+        const std::size_t from = side == 0 ? 0 : leftCount, to = side == 0 ? leftCount : boxes.size();
+        for (std::size_t i = from; i < to; ++i) column->addWidget(boxes[i]);
+        column->addStretch(1);
+        columns->addLayout(column, 1);
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(columns, 1);
+    layout->addWidget(EntryStrip());
+    return page;
+}
+
+QWidget* cObjectSheetBase::EntryStrip() {
+    auto* strip = new QWidget;
+    auto* line = new QHBoxLayout(strip);
+    line->setContentsMargins(0, 0, 0, 0);
+    cStrip widgets;
+    widgets.number = new QLabel(strip);
+    widgets.previous = new QPushButton(QStringLiteral("←"), strip);
+    widgets.next = new QPushButton(QStringLiteral("→"), strip);
+    widgets.preview = new cPictureBox(strip);
+    for (QPushButton* button : {widgets.previous, widgets.next}) {
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("←")) * 3);
+    }
+    connect(widgets.previous, &QPushButton::clicked, this, [this] { Step(-1); });
+    connect(widgets.next, &QPushButton::clicked, this, [this] { Step(1); });
+    line->addWidget(widgets.number);
+    line->addWidget(widgets.previous);
+    line->addWidget(widgets.next);
+    line->addStretch(1);
+    line->addWidget(widgets.preview);
+    m_Strips.push_back(widgets);
+    return strip;
+}
+
+void cObjectSheetBase::Step(int step) {
+    m_Step = step;
+    if (ApplyPages())
+        accept();
+    else
+        m_Step = 0;
+}
+
+void cObjectSheetBase::WorkingChanged() {
+    ShowInheritedValues();
+    Refresh();
+}
+
+void cObjectSheetBase::Refresh() {
+    for (cRowsPageBase* rows : m_RowsPages) rows->Load();
+    for (const std::function<void()>& refresh : m_Refreshers) refresh();
+    QImage preview(kPreviewDots, kPreviewDots, QImage::Format_ARGB32);
+    PaintPreview(preview);
+    for (const cStrip& strip : m_Strips) {
+        strip.number->setVisible(ShowsNumber());
+        strip.number->setText(FromSjis(EntryNumberText(EntryIndex())));
+        strip.previous->setEnabled(CanStep(-1));
+        strip.next->setEnabled(CanStep(1));
+        strip.preview->SetImage(preview);
+    }
+}
+
+template <class T>
+cObjectSheet<T>::cObjectSheet(const T& record, eObjectContext context, std::size_t entry, QWidget* parent)
+    : cObjectSheetBase(FromSjis(ObjectDialogTitle(ObjectKindOf<T>())), parent), m_Draft(record, context, entry) {
+    if constexpr (std::is_same_v<T, cEdBlock>) {
+        AddPages({&BlockPage()});
+    } else if constexpr (std::is_same_v<T, cEdChara>) {
+        AddPages({&CharaPage(0), &CharaPage(1), &CharaPage(2), &CharaFlowPage()});
+    } else {
+        AddPages({&ItemPage(0), &ItemPage(1)});
+    }
+    ShowInheritedValues();
+}
+
+template <class T>
+void cObjectSheet<T>::AddPages(const std::vector<const tObjectPage<T>*>& pages) {
+    int number = 1;
+    for (const tObjectPage<T>* page : pages) {
+        std::vector<QWidget*> boxes;
+        for (const cObjectBox<T>& box : *page) boxes.push_back(Box(box));
+        AddPage(MakePage(boxes), QString::number(number++));
+    }
+}
+
+template <class T>
+QWidget* cObjectSheet<T>::Box(const cObjectBox<T>& box) {
+    auto* group = new QGroupBox(FromSjis(box.title));
+    auto* layout = new QVBoxLayout(group);
+    auto* rows = new cRowsPage<cObjectDraft<T>>(box.rows, m_Draft, group);
+    m_RowsPages.push_back(rows);
+    connect(rows, &cRowsPageBase::changed, this, [this] { WorkingChanged(); });
+    layout->addWidget(rows);
+    if (box.graphicRow >= 0) PictureTools(box, rows, box.graphicRow, false);
+    if (box.markRow >= 0) PictureTools(box, rows, box.markRow, true);
+
+    // A list taken whole from the source: disabled, and shown again since
+    // the source's list replaced it.
+    const auto addList = [&](QWidget* list, std::size_t group, std::function<void(bool)> showInherited) {
+        layout->addWidget(list, 1);
+        OnRefresh([this, group, showInherited] { showInherited(InheritsGroup(m_Draft, group)); });
+    };
+    if (box.bConds) {
+        constexpr eCondOwner owner = std::is_same_v<T, cEdBlock>   ? eCondOwner::kBlock
+                                     : std::is_same_v<T, cEdChara> ? eCondOwner::kChara
+                                                                   : eCondOwner::kItem;
+        m_Conds = new cCondList(group);
+        m_Conds->Bind(m_Draft.m_Conds, owner);
+        connect(m_Conds, &cCondList::changed, this, [this] { WorkingChanged(); });
+        cCondList* conds = m_Conds;
+        addList(conds, kCondGroup<T>, [conds](bool inherited) {
+            conds->setEnabled(!inherited);
+            if (inherited) conds->Refill();
+        });
+    }
+    const bool common = m_Draft.m_Context == eObjectContext::kCommonEntry;
+    if constexpr (std::is_same_v<T, cEdChara>) {
+        if (box.bFlows) {
+            m_Flows = new cFlowPage(group);
+            m_Flows->Bind(m_Draft.m_Flows, cFlowListContext{std::nullopt, common});
+            connect(m_Flows, &cFlowPage::changed, this, [this] { WorkingChanged(); });
+            cFlowPage* flows = m_Flows;
+            addList(flows, kFlowGroup, [flows](bool inherited) {
+                if (inherited) flows->Refill();
+                flows->SetInherited(inherited);
+            });
+        }
+    }
+    if constexpr (std::is_same_v<T, cEdItem>) {
+        if (box.bEffects) {
+            m_Effects = new cCommandList(group);
+            m_Effects->Bind(m_Draft.m_Effects, cCommandListContext{kHostItem, common});
+            connect(m_Effects, &cCommandList::changed, this, [this] { WorkingChanged(); });
+            cCommandList* effects = m_Effects;
+            addList(effects, kEffectGroup, [effects](bool inherited) {
+                effects->setEnabled(!inherited);
+                if (inherited) effects->Refill();
+            });
+        }
+    }
+    return group;
+}
+
+template <class T>
+void cObjectSheet<T>::PictureTools(const cObjectBox<T>& box, cRowsPageBase* rows, int row, bool mark) {
+    auto* list = new QPushButton(QStringLiteral("一覧"));
+    list->setAutoDefault(false);
+    std::vector<QWidget*> extras = {list};
+    cPictureBox* preview = nullptr;
+    if (!mark) {
+        preview = new cPictureBox;
+        extras.push_back(preview);
+    }
+    BesideControl(rows, static_cast<std::size_t>(row), extras);
+
+    const tObjectRow<T>& numberRow = box.rows[static_cast<std::size_t>(row)];
+    // The sheet the picker shows; a null image for the special bitmaps.
+    const auto sheet = [this, mark]() -> const QImage& {
+        static const QImage none;
+        const std::optional<eEditorImage> image = mark ? kMarkSheetImage : GraphicSheetImage(m_Draft.graphicKind);
+        return image ? g_PictureCache.Image(*image) : none;
+    };
+    connect(list, &QPushButton::clicked, this, [this, mark, sheet] {
+        const int current = mark ? m_Draft.m_MarkNumber : m_Draft.graphic;
+        if (const std::optional<int> n = PickSheetNumber(this, sheet(), current, mark ? 0 : 1)) {
+            (mark ? m_Draft.m_MarkNumber : m_Draft.graphic) = static_cast<uint16_t>(*n);
+            WorkingChanged();
+        }
+    });
+    OnRefresh([this, list, preview, sheet, enabled = numberRow.enabled] {
+        list->setEnabled((!enabled || enabled(m_Draft)) && !sheet().isNull());
+        if (!preview) return;
+        QImage image(kPreviewDots, kPreviewDots, QImage::Format_ARGB32);
+        PaintPreview(image);
+        preview->SetImage(image);
+    });
+}
+
+template <class T>
+bool cObjectSheet<T>::CanStep(int step) const {
+    if (!ShowsNumber()) return false;
+    const ePaletteKind palette = m_Draft.m_Context == eObjectContext::kStageEntry ? kPaletteStage : kPaletteCommon;
+    return SteppedEntry(m_Draft.m_Entry, step, ProjectPalette(palette).Of<T>().size()).has_value();
+}
+
+template <class T>
+void cObjectSheet<T>::PaintPreview(QImage& image) const {
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    if constexpr (std::is_same_v<T, cEdItem>) {
+        // An item takes the cell's top-right quarter on the stage; here the whole box.
+        painter.scale(2, 2);
+        painter.translate(-kPreviewDots / 2, 0);
+    }
+    PaintObject(painter, g_PictureCache, m_Draft.Record(), QPoint(0, 0));
+}
+
+template class cObjectSheet<cEdBlock>;
+template class cObjectSheet<cEdChara>;
+template class cObjectSheet<cEdItem>;
+
+}  // namespace ui

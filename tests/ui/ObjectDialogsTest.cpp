@@ -1,0 +1,164 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "StarterFolder.h"
+#include "UiTest.h"
+#include "WhileOpen.h"
+#include "app/Project.h"
+#include "app/ProjectLoad.h"
+#include "starter/StarterProject.h"
+#include "ui/app/MainFrame.h"
+#include "ui/canvas/StageCanvas.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/ValueBox.h"
+#include "ui/framework/RowsPage.h"
+#include "ui/objects/ObjectSheet.h"
+#include "ui/palette/PaletteGrid.h"
+#include "ui/palette/PaletteWindow.h"
+#include "ui/palette/PaletteWindows.h"
+
+// The object data dialogs as a person opens them on the starter project's
+// stage: from the canvas and from a palette window.
+class ObjectDialogsTest : public QObject {
+    Q_OBJECT
+
+    platform::cHeadlessShell m_Shell;
+    std::unique_ptr<uitest::cStarterFolder> m_Folder;
+    std::unique_ptr<ui::cMainFrame> m_Frame;
+
+    static constexpr QPoint kCell{3, 2};
+    static cEdChara& Placed() { return g_Project.m_Stage.CharaAt(kCell.x(), kCell.y()); }
+    static cEdChara& StageEntry() { return g_Project.m_Stage.m_Palette.m_Charas.at(1); }
+
+    // Row `row` of box `box` (in page and box order) of the open dialog.
+    template <class W>
+    static W* Control(ui::cObjectSheetBase* sheet, std::size_t box, std::size_t row) {
+        auto* control = qobject_cast<W*>(sheet->RowsPages().at(box)->RowControl(row));
+        if (!control) qFatal("no such control");
+        return control;
+    }
+    void RightDoubleClick(QPoint cell) {
+        const ui::cStageCanvas* canvas = m_Frame->Canvas();
+        QWidget* viewport = canvas->viewport();
+        const double side = 32 * canvas->Zoom() / 100.0;
+        const QPointF at((cell.x() - canvas->ScrollX() + 0.5) * side, (cell.y() - canvas->ScrollY() + 0.5) * side);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    // Opens the placed character's dialog, renames it and takes its faction
+    // from its source, then presses `button`.
+    void EditPlaced(bool ok) {
+        uitest::WhileOpen([&] { RightDoubleClick(kCell); },
+                          [&](QWidget* shown) {
+                              auto* sheet = qobject_cast<ui::cObjectSheetBase*>(shown);
+                              QVERIFY(sheet);
+                              QCOMPARE(sheet->windowTitle(), QStringLiteral("キャラデータ"));
+                              QVERIFY(sheet->EntryNumber(0)->isHidden());
+                              QVERIFY(!sheet->StepButton(0, 1)->isEnabled());
+                              // Box 1 "基本": the name's group, then the control's, then the faction's.
+                              auto* name = Control<ui::cTextLine>(sheet, 1, 1);
+                              QCOMPARE(name->text(), QStringLiteral("placed"));
+                              name->selectAll();
+                              QTest::keyClick(name, Qt::Key_Backspace);
+                              QTest::keyClicks(name, QStringLiteral("renamed"));
+                              auto* faction = Control<ui::cValueBox>(sheet, 1, 5);
+                              QVERIFY(faction->isEnabled());
+                              Control<QCheckBox>(sheet, 1, 4)->click();
+                              // The source's faction shows at once and cannot be changed.
+                              QVERIFY(!faction->isEnabled());
+                              QCOMPARE(faction->Box().text, std::string("5"));
+                              (ok ? sheet->OkButton() : sheet->CancelButton())->click();
+                          });
+        QApplication::setActiveWindow(m_Frame.get());
+    }
+
+private slots:
+    void init() {
+        m_Shell = {};
+        m_Folder = std::make_unique<uitest::cStarterFolder>();
+        QVERIFY(m_Folder->Open(m_Shell));
+        ReopenLastStage(StarterStagePath());
+        QVERIFY(g_Project.m_bStageOpen);
+        std::vector<cEdChara>& entries = g_Project.m_Stage.m_Palette.m_Charas;
+        QVERIFY(entries.size() >= 2);
+        entries.resize(3, entries[1]);  // entry 1 has a neighbour to step to
+        StageEntry().m_Faction = 5;
+        StageEntry().m_HP = 10;
+        cEdChara placed = StageEntry();
+        placed.m_Name = "placed";
+        placed.m_Faction = 1;
+        placed.inheritSource = kInheritStage;
+        placed.paletteIndex = 1;
+        placed.m_bbInherit = cInheritFlags<kCharaGroupCount>();
+        placed.m_bbInherit[23] = 1;  // HP
+        Placed() = placed;
+        g_Project.m_bStageModified = false;
+        m_Frame = std::make_unique<ui::cMainFrame>();
+        m_Frame->resize(900, 640);
+        m_Frame->show();
+        QApplication::setActiveWindow(m_Frame.get());
+    }
+    void cleanup() {
+        m_Frame.reset();
+        m_Folder.reset();
+    }
+
+    void OkOnAPlacedCharacterIsOneUndoStep() {
+        const cEdChara before = Placed();
+        EditPlaced(true);
+        QCOMPARE(QString::fromStdString(Placed().m_Name), QStringLiteral("renamed"));
+        QCOMPARE(int(Placed().m_Faction), 5);
+        QCOMPARE(int(Placed().m_bbInherit[2]), 1);
+        QVERIFY(g_Project.m_bStageModified);
+        QCOMPARE(g_Project.m_EditState.Layer(), int(kPaletteBlocks));  // switched for the dialog and back
+
+        QTest::keyClick(m_Frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(Placed().m_Name), QStringLiteral("placed"));
+        QVERIFY(Placed() == before);
+        QTest::keyClick(m_Frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Placed() == before);  // there was only the one step
+    }
+
+    void CancelChangesNothing() {
+        const cEdChara before = Placed();
+        EditPlaced(false);
+        QVERIFY(Placed() == before);
+        QCOMPARE(QString::fromStdString(Placed().m_Name), QStringLiteral("placed"));
+        QVERIFY(!g_Project.m_bStageModified);
+    }
+
+    // A stage entry edited from its window reaches the placed objects that inherit from it.
+    void AStageEntryReachesWhatInheritsFromIt() {
+        g_Project.m_EditState.SetLayer(kPaletteCharas);
+        m_Frame->Palettes().ShowFor(kPaletteCharas);
+        ui::cPaletteGrid* grid = m_Frame->Palettes().Window(kPaletteStage, kPaletteCharas)->Grid();
+        uitest::WhileOpen(
+            [&] { QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->EntryRect(1).center()); },
+            [&](QWidget* shown) {
+                auto* sheet = qobject_cast<ui::cObjectSheetBase*>(shown);
+                QVERIFY(sheet);
+                QCOMPARE(sheet->EntryNumber(2)->text(), QStringLiteral("No.1"));
+                QVERIFY(!sheet->EntryNumber(2)->isHidden());
+                QVERIFY(!sheet->StepButton(2, -1)->isEnabled());
+                QVERIFY(sheet->StepButton(2, 1)->isEnabled());
+                // Page "3", box "能力": HP after its "継承→" box. A stage
+                // entry offers no stage palette to inherit from.
+                const std::size_t powerBox = 5;
+                auto* hp = Control<ui::cValueBox>(sheet, powerBox, 1);
+                hp->selectAll();
+                QTest::keyClicks(hp, QStringLiteral("77"));
+                sheet->OkButton()->click();
+            });
+        QCOMPARE(StageEntry().m_HP, 77);
+        QCOMPARE(Placed().m_HP, 77);
+        QVERIFY(g_Project.m_bStageModified);
+    }
+};
+
+QV_UI_TEST(ObjectDialogsTest)
+#include "ObjectDialogsTest.moc"
