@@ -28,6 +28,8 @@ const text::cTextTable& BlockActions() {
     return words;
 }
 
+bool ItemSourceChosen(const D& d) { return d.m_ItemSource != kInheritNone; }
+
 // The obtained item's entry in the palette chosen beside it, from entry 1.
 std::vector<std::string> ItemEntryLines(const D& d) {
     if (d.m_ItemSource == kInheritNone) return {};
@@ -62,7 +64,8 @@ tObjectPage<B> MakePage() {
     AddGroup<8, B>(hit.rows, {ChoiceRow<D>("アクション", &B::m_Action, BlockActions()),
                               ValueRow<D>("X = ", &B::m_ActionX, -999, 999)});
     AddGroup<9, B>(hit.rows, {ChoiceRow<D>("取得アイテム", &B::m_ItemSource, cmd::ItemPalettes()),
-                              ctl::LinesChoiceRow<D>("アイテム", &B::m_ItemIndex, ItemEntryLines, 1)});
+                              ctl::LinesChoiceRow<D>("アイテム", &B::m_ItemIndex, ItemEntryLines, 1,
+                                                     OwnGroupAnd<B, 9, ItemSourceChosen>)});
     AddGroup<10, B>(hit.rows,
                     {CheckRow<D>("ブロック召喚を無効化（ブロック召喚による変更を許可しない）", &B::m_NoSummon)});
     page.push_back(hit);

@@ -44,12 +44,19 @@ tObjectRow<T> InheritRow(std::size_t group, std::string_view labelUtf8, bool hea
     return row;
 }
 
-// Group G's rows, headed by its "継承→" box and disabled while inherited.
+// Group G's own and `Rule` holds.
+template <class T, std::size_t G, bool (*Rule)(const cObjectDraft<T>&)>
+bool OwnGroupAnd(const cObjectDraft<T>& draft) {
+    return OwnGroup<T, G>(draft) && Rule(draft);
+}
+
+// Group G's rows, headed by its "継承→" box and disabled while inherited (a
+// row with a rule of its own gives it with OwnGroupAnd).
 template <std::size_t G, class T>
 void AddGroup(std::vector<tObjectRow<T>>& rows, std::vector<tObjectRow<T>> groupRows) {
     rows.push_back(InheritRow<T>(G, "継承→", true));
     for (tObjectRow<T>& row : groupRows) {
-        row.enabled = OwnGroup<T, G>;
+        if (!row.enabled) row.enabled = OwnGroup<T, G>;
         rows.push_back(std::move(row));
     }
 }
@@ -72,7 +79,7 @@ int AddGraphic(std::vector<tObjectRow<T>>& rows, F T::*frame, std::string_view f
     using D = cObjectDraft<T>;
     tObjectRow<T> sheet = ctl::ChoiceRow<D>("グラフィック", &T::graphicKind, cmd::GraphicSheets());
     sheet.suffix = text::Sjis("の");
-    AddGroup<G, T>(rows, {sheet, ctl::ValueRow<D>("", &T::graphic, 1, kMaxGraphic),
+    AddGroup<G, T>(rows, {sheet, ctl::ValueRow<D>("番号", &T::graphic, 1, kMaxGraphic),
                           ctl::ValueRow<D>(frameLabelUtf8, frame, frameMin, 999)});
     return static_cast<int>(rows.size()) - 2;
 }

@@ -9,6 +9,7 @@ namespace ui {
 
 cPropertySheet::cPropertySheet(const QString& title, QWidget* parent) : QDialog(parent), m_Tabs(new QTabWidget) {
     setWindowTitle(title);
+    m_Tabs->setTabBarAutoHide(true);  // a single page needs no tab
     auto* buttons = new QDialogButtonBox;
     m_Ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     m_Cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);

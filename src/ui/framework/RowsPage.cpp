@@ -22,6 +22,7 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
     switch (look.control) {
         case ctl::eRowControl::kCheck:
             row.check = new QCheckBox(label, this);
+            row.check->setMinimumWidth(row.check->sizeHint().width());  // its words are never cut
             row.control = row.check;
             connect(row.check, &QCheckBox::toggled, this, &cRowsPageBase::TakeEdit);
             break;

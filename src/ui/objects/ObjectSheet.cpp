@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "app/PaletteCommands.h"
 #include "database/ObjectKind.h"
@@ -39,6 +40,7 @@ private:
 // `extras` on the line of row `row`'s control, after it.
 void BesideControl(cRowsPageBase* rows, std::size_t row, const std::vector<QWidget*>& extras) {
     QWidget* control = rows->RowControl(row);
+    control->setMinimumWidth(80);  // a number box keeps room for its digits beside the extras
     auto* form = qobject_cast<QFormLayout*>(rows->layout());
     int at = -1;
     QFormLayout::ItemRole role = QFormLayout::FieldRole;
@@ -81,18 +83,36 @@ QPushButton* cObjectSheetBase::StepButton(int page, int step) const {
     return step < 0 ? strip.previous : strip.next;
 }
 
-cSheetPage* cObjectSheetBase::MakePage(const std::vector<QWidget*>& boxes) {
+cSheetPage* cObjectSheetBase::MakePage(const std::vector<cPageBox>& boxes) {
     auto* page = new cObjectPage([this] { Refresh(); });
-    auto* columns = new QHBoxLayout;
-    const std::size_t leftCount = (boxes.size() + 1) / 2;
-    for (int side = 0; side < 2; ++side) {
-        auto* column = new QVBoxLayout;
-        const std::size_t from = side == 0 ? 0 : leftCount, to = side == 0 ? leftCount : boxes.size();
-        for (std::size_t i = from; i < to; ++i) column->addWidget(boxes[i]);
-        column->addStretch(1);
-        columns->addLayout(column, 1);
-    }
     auto* layout = new QVBoxLayout(page);
+    // The left column takes boxes while that brings the columns closer in height.
+    std::vector<int> heights;
+    int total = 0;
+    for (const cPageBox& box : boxes) total += heights.emplace_back(box.widget->sizeHint().height());
+    std::size_t split = boxes.size();
+    if (boxes.size() > 1) {
+        int left = 0, best = total;
+        for (std::size_t k = 1; k < boxes.size(); ++k) {
+            left += heights[k - 1];
+            if (std::abs(total - 2 * left) < best) {
+                best = std::abs(total - 2 * left);
+                split = k;
+            }
+        }
+    }
+    auto* columns = new QHBoxLayout;
+    for (const auto& [from, to] : {std::pair{std::size_t{0}, split}, std::pair{split, boxes.size()}}) {
+        if (from == to) continue;
+        auto* column = new QVBoxLayout;
+        bool grows = false;
+        for (std::size_t i = from; i < to; ++i) {
+            column->addWidget(boxes[i].widget, boxes[i].bGrows ? 1 : 0);
+            grows = grows || boxes[i].bGrows;
+        }
+        if (!grows) column->addStretch(1);
+        columns->addLayout(column);
+    }
     layout->addLayout(columns, 1);
     layout->addWidget(EntryStrip());
     return page;
@@ -166,14 +186,14 @@ template <class T>
 void cObjectSheet<T>::AddPages(const std::vector<const tObjectPage<T>*>& pages) {
     int number = 1;
     for (const tObjectPage<T>* page : pages) {
-        std::vector<QWidget*> boxes;
+        std::vector<cPageBox> boxes;
         for (const cObjectBox<T>& box : *page) boxes.push_back(Box(box));
         AddPage(MakePage(boxes), QString::number(number++));
     }
 }
 
 template <class T>
-QWidget* cObjectSheet<T>::Box(const cObjectBox<T>& box) {
+cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
     auto* group = new QGroupBox(FromSjis(box.title));
     auto* layout = new QVBoxLayout(group);
     auto* rows = new cRowsPage<cObjectDraft<T>>(box.rows, m_Draft, group);
@@ -227,7 +247,7 @@ QWidget* cObjectSheet<T>::Box(const cObjectBox<T>& box) {
             });
         }
     }
-    return group;
+    return {group, box.bConds || box.bFlows || box.bEffects};
 }
 
 template <class T>

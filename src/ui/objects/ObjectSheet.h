@@ -40,9 +40,14 @@ public:
 
 protected:
     cObjectSheetBase(const QString& title, QWidget* parent);
-    // The page of `boxes` (group boxes of rows and lists) in two columns,
-    // with the entry strip under them.
-    cSheetPage* MakePage(const std::vector<QWidget*>& boxes);
+    // A group box of rows, and whether it holds a list that takes the room left.
+    struct cPageBox {
+        QWidget* widget;
+        bool bGrows;
+    };
+    // The page of `boxes` in two columns of about the same height (one box
+    // alone takes the page), with the entry strip under them.
+    cSheetPage* MakePage(const std::vector<cPageBox>& boxes);
     // After every change: the inherited groups take their source's values
     // and every control shows the copy again.
     void WorkingChanged();
@@ -89,7 +94,7 @@ private:
     bool ShowsNumber() const override { return ShowsEntryNumber(m_Draft.m_Context); }
     std::size_t EntryIndex() const override { return m_Draft.m_Entry; }
     void PaintPreview(QImage& image) const override;
-    QWidget* Box(const cObjectBox<T>& box);
+    cPageBox Box(const cObjectBox<T>& box);
     void PictureTools(const cObjectBox<T>& box, cRowsPageBase* rows, int row, bool mark);
     void AddPages(const std::vector<const tObjectPage<T>*>& pages);
 
