@@ -70,6 +70,8 @@ cCondDialog::cCondDialog(cEdCond& cond, eCondOwner owner, QWidget* parent)
         if (control.check) {
             form->addRow(widget);
         } else {
+            // Room for the longest word of any list the control may show.
+            widget->setMinimumWidth(240);
             control.label = new QLabel(FromSjis(row.label), this);
             control.label->setBuddy(widget);
             form->addRow(control.label, widget);

@@ -30,7 +30,9 @@ cFlowPage::cFlowPage(QWidget* parent) : QWidget(parent), m_Flows(new cRowListFra
     setObjectName(QStringLiteral("FlowPage"));
     auto* flows = Group("フロー", this);
     (new QVBoxLayout(flows))->addWidget(m_Flows);
-    m_Flows->setMinimumWidth(180);
+    m_Flows->setMinimumWidth(160);
+    // The extra line is wider than any flow row: it may be cut off.
+    m_Flows->List()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(flows);
     layout->addWidget(MakeDetail(), 1);
@@ -64,16 +66,19 @@ QWidget* cFlowPage::MakeDetail() {
     auto* commands = Group("コマンド", m_Detail);
     auto* commandLayout = new QVBoxLayout(commands);
     commandLayout->addWidget(m_Commands, 1);
+    commands->setMinimumHeight(180);
     commandLayout->addWidget(m_Note);
 
     auto* grid = new QGridLayout(m_Detail);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(m_Head, 0, 0, 1, 2);
+    grid->addWidget(m_Head, 0, 0, Qt::AlignLeft);
     grid->addWidget(conds, 1, 0);
     grid->addWidget(keys, 1, 1);
     grid->addWidget(commands, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(2, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 
     for (cRowsPageBase* fields : {m_Head, m_CondFields, m_KeyFields}) {
         connect(fields, &cRowsPageBase::changed, this, &cFlowPage::FlowEdited);

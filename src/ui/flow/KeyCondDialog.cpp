@@ -75,6 +75,7 @@ QWidget* cKeyCondDialog::MakeTimes() {
     m_Mode = new QComboBox(times);
     m_Mode->addItems(Words(KeyModeTexts()));
     m_Replace = new QCheckBox(Text("「→」を「前」、「←」を「後ろ」に置き換える"), times);
+    for (cValueBox* box : {m_PressMin, m_PressMax}) box->setMinimumWidth(72);
     m_PressMin->SetSpec(ctl::SpecFor<int16_t>(keycond::PressMinRange().min, keycond::PressMinRange().max));
     connect(m_PressMin, &cValueBox::edited, this, [this] {
         keycond::ChangePressMin(m_KeyCond, static_cast<int>(m_PressMin->Value()));
