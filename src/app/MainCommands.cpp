@@ -40,14 +40,6 @@ void CloseStage() {
     StageReplaced(false);
 }
 
-namespace {
-
-void ReportUnwritten(const std::string& path) {
-    ErrorBoxf("%s%s", text::Sjis("ファイルに書き込めませんでした：").c_str(), path.c_str());
-}
-
-}  // namespace
-
 bool SaveCommonPalette() {
     if (!g_Project.m_CommonPalette.SaveFile(files::kCommonPalette)) {
         ReportUnwritten(files::kCommonPalette);

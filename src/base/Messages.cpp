@@ -30,6 +30,8 @@ void ErrorBoxf(const char* format, ...) {
     ErrorBox(text);
 }
 
+void ReportUnwritten(const std::string& path) { ErrorBox(text::Sjis("ファイルに書き込めませんでした：") + path); }
+
 void ErrorBoxOwner(platform::WindowRef owner, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -13,6 +13,9 @@ void ErrorBox(const std::string& text);
 void ErrorBoxf(const char* format, ...) QV_PRINTF(1, 2);
 void ErrorBoxOwner(platform::WindowRef owner, const char* format, ...) QV_PRINTF(2, 3);
 
+// "ファイルに書き込めませんでした：" and the path.
+void ReportUnwritten(const std::string& path);
+
 // An error box shown only while the debug log is on.
 void DebugMessage(const char* format, ...) QV_PRINTF(1, 2);
 

@@ -36,7 +36,7 @@ bool Pages(QWidget& owner, const QDir& out, const char* name, int pages) {
 
 }  // namespace
 
-bool ObjectDialogs(QWidget& owner, const QDir& out) {
+bool SaveObjectDialogs(QWidget& owner, const QDir& out) {
     return Pages<cEdChara>(owner, out, "chara-data", 4) && Pages<cEdBlock>(owner, out, "block-data", 1) &&
            Pages<cEdItem>(owner, out, "item-data", 2);
 }

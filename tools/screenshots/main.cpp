@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
         ui::cBitmapConvertDialog convert(&frame);
         convert.show();
         ok = ok && shots::Save(convert, out, "bitmap-convert-tool");
-        ok = ok && shots::ObjectDialogs(frame, out);
+        ok = ok && shots::SaveFlowShots(frame, out);
+        ok = ok && shots::SaveCommandDialogs(frame, out);
+        ok = ok && shots::SaveObjectDialogs(frame, out);
         QApplication::exit(ok ? 0 : 1);
     });
     const int code = QApplication::exec();
