@@ -213,6 +213,7 @@ cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
         constexpr eCondOwner owner = std::is_same_v<T, cEdBlock>   ? eCondOwner::kBlock
                                      : std::is_same_v<T, cEdChara> ? eCondOwner::kChara
                                                                    : eCondOwner::kItem;
+        layout->addWidget(new QLabel(QStringLiteral("出現条件"), group));
         m_Conds = new cCondList(group);
         m_Conds->Bind(m_Draft.m_Conds, owner);
         connect(m_Conds, &cCondList::changed, this, [this] { WorkingChanged(); });
