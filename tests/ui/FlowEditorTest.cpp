@@ -19,6 +19,7 @@
 #include "ui/controls/RecordList.h"
 #include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/controls/VariableCombo.h"
 #include "ui/flow/CondDialog.h"
 #include "ui/flow/CondKindChooser.h"
 #include "ui/flow/CondList.h"
@@ -211,6 +212,11 @@ private slots:
         QVERIFY(dialog.FieldControl(F::kVarScope)->isEnabled());
         QVERIFY(!dialog.FieldControl(F::kPercent)->isEnabled());
         QCOMPARE(int(edited.m_Percent), 0);
+        auto* variable = qobject_cast<ui::cVariableCombo*>(dialog.FieldControl(F::kNumber));
+        QVERIFY(variable->isEnabled());
+        QVERIFY(variable->Combo()->count() > 8);  // the common variables, not the eight character ones
+        Choose(variable->Combo(), 6);
+        QCOMPARE(int(edited.m_Number), 7);
     }
 
     void DistanceConditionsStayOutOfABlock() {

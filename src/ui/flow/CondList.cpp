@@ -51,11 +51,7 @@ void cCondList::Insert() {
 }
 
 void cCondList::Edit(int index) {
-    if (!m_Conds || index < 0 || index >= static_cast<int>(m_Conds->size())) {
-        platform::Shell().Beep();
-        return;
-    }
-    if (!EditCond(this, (*m_Conds)[static_cast<std::size_t>(index)], m_Owner)) return;
+    if (!EditCond(this, m_Conds->at(static_cast<std::size_t>(index)), m_Owner)) return;
     Refill();
     emit changed();
 }
