@@ -242,6 +242,7 @@ private slots:
         QCOMPARE(m_Shell.m_Shown.size(), std::size_t{1});
         QCOMPARE(m_Shell.m_Shown[0].text, text::Sjis("「距離条件」の貼り付けはできません！"));
         QCOMPARE(m_Shell.m_Beeps, 0);
+        QVERIFY(changed.isEmpty());
 
         // Without the distance condition the paste goes in, before the caret.
         flowList->List()->Select(ctl::cListSelection::Line(0));

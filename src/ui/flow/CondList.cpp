@@ -1,5 +1,6 @@
 #include "ui/flow/CondList.h"
 
+#include <QAction>
 #include <QVBoxLayout>
 
 #include "flow/CondEdit.h"
@@ -30,6 +31,11 @@ void cCondList::Bind(std::vector<cEdCond>& conds, eCondOwner owner) {
         *m_Frame->List(), conds, [wording](const std::vector<cEdCond>& v) { return CondListLines(v, wording); },
         [owner](std::vector<cEdCond>& v, const ::cListSelection& sel) { return PasteConds(v, sel, owner); });
     m_Frame->TakeInsert();
+    // A paste refused with its message has neither a beep nor a change to report.
+    if (QAction* paste = List()->CommandAction(ctl::eListCommand::kPaste)) {
+        paste->disconnect(List());
+        connect(paste, &QAction::triggered, this, &cCondList::Paste);
+    }
 }
 
 void cCondList::Refill() { m_Frame->List()->Refill(); }
@@ -48,6 +54,12 @@ void cCondList::Insert() {
     if (!EditCond(this, cond, m_Owner)) return;
     const ::cListSelection sel = ToFlowSelection(List()->Selection());
     if (ShowEditResult(*List(), InsertCond(*m_Conds, sel, m_Owner, cond))) emit changed();
+}
+
+void cCondList::Paste() {
+    if (!m_Conds) return;
+    const ::cListSelection sel = ToFlowSelection(List()->Selection());
+    if (ShowEditResult(*List(), PasteConds(*m_Conds, sel, m_Owner))) emit changed();
 }
 
 void cCondList::Edit(int index) {
