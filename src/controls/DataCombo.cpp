@@ -54,18 +54,21 @@ std::vector<std::string> NamedComboRows(const std::vector<std::string>& names, i
 }
 
 std::vector<std::string> DatabaseComboRows(eDbList list, int first, int digits) {
+    static const std::string none = text::Sjis("なし");
+    return DatabaseComboRows(list, first, none, digits);
+}
+
+std::vector<std::string> DatabaseComboRows(eDbList list, int first, std::string_view zeroText, int digits) {
     const cProjectRefs& refs = ProjectRefs();
     const std::vector<std::string> names =
         NamesOf(refs.DatabaseCount(list), [&](int i) { return refs.DatabaseName(list, i); });
-    static const std::string none = text::Sjis("なし");
-    return NamedComboRows(names, first, none, digits);
+    return NamedComboRows(names, first, zeroText, digits);
 }
 
 std::vector<std::string> PaletteComboRows(ePaletteKind palette, ePaletteObject object) {
     const cProjectRefs& refs = ProjectRefs();
-    const std::vector<std::string> names = NamesOf(refs.PaletteCount(palette, object), [&](int i) {
-        return refs.PaletteEntryName(palette, object, i);
-    });
+    const std::vector<std::string> names =
+        NamesOf(refs.PaletteCount(palette, object), [&](int i) { return refs.PaletteEntryName(palette, object, i); });
     return NamedComboRows(names, 1, {}, 3);
 }
 

@@ -33,6 +33,9 @@ std::vector<std::string> NamedComboRows(const std::vector<std::string>& names, i
 // A database list of the project from record `first` ("なし" for record 0
 // when first is 0, numbers with two digits).
 std::vector<std::string> DatabaseComboRows(eDbList list, int first = 0, int digits = 2);
+// The same with record 0 reading `zeroText` (Shift-JIS; its own number and
+// name when empty), as the command dialogs list "BGMの停止" or "エフェクトの消去".
+std::vector<std::string> DatabaseComboRows(eDbList list, int first, std::string_view zeroText, int digits);
 
 // The entries of a palette list of the project, from entry 1, numbered with
 // three digits.

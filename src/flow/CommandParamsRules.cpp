@@ -1,5 +1,6 @@
 #include "flow/CommandParamsRules.h"
 
+#include "database/AnimeRecords.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
 #include "flow/CondTables.h"
@@ -81,6 +82,10 @@ std::optional<cPaletteList> PaletteEntryListOf(const cEdCommand& c, const cField
     if (c.Kind() == kCmdSummonBlock) object = kPaletteBlocks;
     if (c.Kind() == kCmdSummonChara) object = kPaletteCharas;
     return cPaletteList{palette == kPaletteStage ? kPaletteStage : kPaletteCommon, object};
+}
+
+int GraphicSheetOf(const cEdCommand& c, const cFieldRow& row) {
+    return row.field.group == eGroup::kShot ? kSheetShot : GetField(c, Param(0));
 }
 
 int OfferedChoices(const cFieldRow& row, bool bInCommonPaletteEntry) {

@@ -4,10 +4,10 @@
 // movement-type parameter, and how a changed value propagates.
 #include <optional>
 
-#include "refs/PaletteKinds.h"
 #include "flow/CommandParamsLayout.h"
 #include "flow/CommandParamsShotTables.h"
 #include "flow/StatusTables.h"
+#include "refs/PaletteKinds.h"
 
 namespace cmd {
 
@@ -36,6 +36,10 @@ struct cPaletteList {
     ePaletteObject object;
 };
 std::optional<cPaletteList> PaletteEntryListOf(const cEdCommand& c, const cFieldRow& row);
+
+// kGraphic rows: the sample sheet (eSampleSheet) the preview draws from:
+// the shot sheet for the shot's graphic, the chosen sheet for "グラフィックの変更".
+int GraphicSheetOf(const cEdCommand& c, const cFieldRow& row);
 
 // How many words of a choice row are offered: the palette selectors offer
 // the stage palette only outside the common palette's entries.

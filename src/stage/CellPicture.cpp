@@ -95,3 +95,9 @@ cCellPicture CellPicture(const cEdChara& record, const std::vector<cEdCharaBmp>&
 cCellPicture CellPicture(const cEdItem& record, const std::vector<cEdCharaBmp>& bitmaps) {
     return PictureOf(record, false, kItemQuarter, bitmaps);
 }
+
+cCellPicture SheetGraphic(int sheet, int graphic, const std::vector<cEdCharaBmp>& bitmaps) {
+    cCellPicture picture;
+    AddGraphic(picture, sheet, graphic, false, kWholeCell, bitmaps);
+    return picture;
+}

@@ -49,3 +49,8 @@ private:
 cCellPicture CellPicture(const cEdBlock& record, const std::vector<cEdCharaBmp>& bitmaps);
 cCellPicture CellPicture(const cEdChara& record, const std::vector<cEdCharaBmp>& bitmaps);
 cCellPicture CellPicture(const cEdItem& record, const std::vector<cEdCharaBmp>& bitmaps);
+
+// Graphic `graphic` of a sample sheet (eSampleSheet: block, character, item,
+// shot, special character bitmap) in a 32-dot cell, as a command's graphic
+// preview shows it; nothing for 0 or a graphic the sheet lacks.
+cCellPicture SheetGraphic(int sheet, int graphic, const std::vector<cEdCharaBmp>& bitmaps);

@@ -313,6 +313,13 @@ TEST_F(CommandParamsTest, ListsFollowTheirSelectors) {
 
     EXPECT_EQ(TargetListOf(op2)[0], text::Sjis("自分"));
     EXPECT_EQ(TargetListOf(NewCommand(kHostItem, 7))[0], text::Sjis("主人公"));  // item "ステータスの操作"
+
+    // Graphic previews: the shot sheet for a shot, the chosen sheet for a change of graphic.
+    cEdCommand graphic = New(kCmdChangeGraphic);
+    const cFieldRow& graphicRow = *FindRow(kCmdChangeGraphic, Param(1));
+    ChangeField(graphic, Param(0), 2);
+    EXPECT_EQ(GraphicSheetOf(graphic, graphicRow), 2);
+    EXPECT_EQ(GraphicSheetOf(New(kCmdShot), *FindRow(kCmdShot, Shot(kShotGraphic))), 3);
 }
 
 TEST_F(CommandParamsTest, PaletteEntriesAndPaletteChoices) {

@@ -86,4 +86,15 @@ TEST(CellPictureTest, RecordsGiveTheirSheetTilesAndMarks) {
     for (const cCase& c : cases) EXPECT_EQ(Parts(c.picture()), c.expected) << c.what;
 }
 
+TEST(CellPictureTest, SheetGraphicsAsTheCommandPreviewsShowThem) {
+    const std::vector<cEdCharaBmp> bitmaps(2);
+    // Shot graphic n: column n / 30 of 32 dots, row n % 30 of 16 dots.
+    EXPECT_EQ(Parts(SheetGraphic(kSheetShot, 61, bitmaps)),
+              (std::vector<cPicturePart>{{kImage, kImageShot, {64, 16, 16, 16}, {8, 8, 16, 16}}}));
+    EXPECT_EQ(Parts(SheetGraphic(kSheetItem, 16, bitmaps)),
+              (std::vector<cPicturePart>{{kImage, kImageItem, {64, 32, 32, 32}, kWhole}}));
+    EXPECT_TRUE(Parts(SheetGraphic(kSheetBlock, 0, bitmaps)).empty());
+    EXPECT_TRUE(Parts(SheetGraphic(kSampleSheetCount, 1, bitmaps)).empty());
+}
+
 }  // namespace

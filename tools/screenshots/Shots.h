@@ -10,6 +10,7 @@ namespace shots {
 bool Save(QWidget& window, const QDir& out, const char* name);
 // The whole screen: the main window with its palette windows beside it.
 bool SaveScreen(const QDir& out, const char* name);
+bool SaveCommandDialogs(QWidget& parent, const QDir& out);  // ShotsCommands.cpp
 
 // The flow editor, a condition dialog and the key-condition dialog.
 bool SaveFlowShots(QWidget& owner, const QDir& out);

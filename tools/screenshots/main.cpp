@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         convert.show();
         ok = ok && shots::Save(convert, out, "bitmap-convert-tool");
         ok = ok && shots::SaveFlowShots(frame, out);
+        ok = ok && shots::SaveCommandDialogs(frame, out);
         QApplication::exit(ok ? 0 : 1);
     });
     const int code = QApplication::exec();

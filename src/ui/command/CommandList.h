@@ -28,6 +28,14 @@ public:
 signals:
     // The vector changed.
     void changed();
+
+private:
+    void InsertNew();
+    void EditChosen();
+
+    cRecordList* m_List;
+    std::vector<cEdCommand>* m_Commands = nullptr;
+    cCommandListContext m_Context;
 };
 
 }  // namespace ui

@@ -1,0 +1,89 @@
+// Listening to a chosen sound effect or BGM: the record's file played through
+// the sound output, "読み込み失敗！" when it cannot be, and nothing for "なし".
+#include "media/SoundPreview.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Sound.h"
+#include "support/TestProject.h"
+#include "text/Sjis.h"
+
+namespace {
+
+using platform::cSoundRequest;
+using platform::eSoundKind;
+
+class SoundPreviewTest : public cTestProject {
+protected:
+    void SetUp() override {
+        cTestProject::SetUp();
+        platform::SetSound(&m_Sound);
+        WriteFile("wave/Hit.wav", {'R'});
+        WriteFile("wave/Tune.MID", {'M'});
+        WriteFile("bgm/Field.ogg", {'O'});
+        for (const char* path : {"", "wave\\Hit.wav", "wave\\Tune.MID", "wave\\Gone.wav", "wave\\Hit.txt"}) {
+            m_Sounds.emplace_back().m_Path = path;
+            m_Bgms.emplace_back().m_Path = path;
+        }
+        m_Bgms.emplace_back().m_Path = "bgm\\Field.ogg";
+    }
+    void TearDown() override {
+        platform::SetSound(nullptr);
+        cTestProject::TearDown();
+    }
+    int FailuresShown() const {
+        int n = 0;
+        for (const auto& shown : m_Shell.m_Shown) n += shown.text == text::Sjis("読み込み失敗！");
+        return n;
+    }
+
+    platform::cHeadlessSound m_Sound;
+    std::vector<cEdSound> m_Sounds;
+    std::vector<cEdBgm> m_Bgms;
+};
+
+TEST_F(SoundPreviewTest, SoundEffectsPlayTheirFileOrReportTheFailure) {
+    struct {
+        int record;
+        bool played;
+        std::vector<cSoundRequest> requests;
+    } cases[] = {
+        {0, true, {}},                                           // "なし"
+        {1, true, {{eSoundKind::kWave, "wave/Hit.wav"}}},        // a WAV
+        {2, true, {{eSoundKind::kMusicOnce, "wave/Tune.MID"}}},  // a MIDI file, whatever its case
+        {3, false, {}},                                          // missing file
+        {4, false, {}},                                          // not a sound
+        {9, false, {}},                                          // beyond the list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        m_Sound.m_Requests.clear();
+        m_Shell.m_Shown.clear();
+        EXPECT_EQ(media::PreviewSound(m_Sounds, c.record), c.played);
+        EXPECT_EQ(m_Sound.m_Requests, c.requests);
+        EXPECT_EQ(FailuresShown(), c.played ? 0 : 1);
+    }
+}
+
+TEST_F(SoundPreviewTest, AFileTheOutputCannotPlayIsReported) {
+    m_Sound.m_Unplayable.insert("wave/Hit.wav");
+    EXPECT_FALSE(media::PreviewSound(m_Sounds, 1));
+    EXPECT_EQ(FailuresShown(), 1);
+}
+
+TEST_F(SoundPreviewTest, BgmPlaysLoopingOrOnceAndRecordZeroStops) {
+    EXPECT_TRUE(media::PreviewBgm(m_Bgms, 5, true));
+    EXPECT_TRUE(m_Sound.MusicPlaying());
+    EXPECT_TRUE(media::PreviewBgm(m_Bgms, 2, false));
+    EXPECT_EQ(m_Sound.m_Requests, (std::vector<cSoundRequest>{{eSoundKind::kMusicLoop, "bgm/Field.ogg"},
+                                                              {eSoundKind::kMusicOnce, "wave/Tune.MID"}}));
+    EXPECT_TRUE(media::PreviewBgm(m_Bgms, 0, true));
+    EXPECT_FALSE(m_Sound.MusicPlaying());
+    // A WAV is no music, and a missing file is reported.
+    EXPECT_FALSE(media::PreviewBgm(m_Bgms, 1, true));
+    EXPECT_FALSE(media::PreviewBgm(m_Bgms, 3, true));
+    EXPECT_EQ(FailuresShown(), 2);
+    EXPECT_EQ(m_Sound.m_Requests.size(), 2u);
+}
+
+}  // namespace
