@@ -9,6 +9,7 @@
 
 #include "StarterFolder.h"
 #include "UiTest.h"
+#include "flow/CommandDefaults.h"
 #include "flow/CondTables.h"
 #include "flow/FlowEditRows.h"
 #include "flow/FlowPageRows.h"
@@ -287,6 +288,24 @@ private slots:
         }
         w.page->SetInherited(false);
         QVERIFY(w.Head(kFlowIdRow)->isEnabled());
+    }
+
+    void PastedCommandsReachTheFlowAndItsRow() {
+        std::vector<cEdFlow> flows;
+        cPageWindow w(flows);
+        g_FlowClipboards.m_Commands = {cmd::NewCommand(kHostFlow, kCmdWait), cmd::NewCommand(kHostFlow, kCmdJump)};
+        ui::cRecordList* commands = w.page->Commands()->List();
+        commands->setFocus();
+        commands->Select(ctl::cListSelection::Line(0));  // the extra line of the empty list
+        QTest::keyClick(commands, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(flows[0].m_Commands.size(), std::size_t{2});
+        QCOMPARE(Lines(w.page->Flows()->List()).first(), QStringLiteral("1 ×2 - -"));
+
+        // Another flow shows its own (empty) commands; back on the first, its two again.
+        w.page->Flows()->InsertButton()->click();
+        QCOMPARE(commands->count(), 1);  // the extra line alone
+        w.page->Flows()->List()->Select(ctl::cListSelection::Line(1));
+        QCOMPARE(commands->count(), 3);
     }
 
     void FlowDataWindowForcesTheIdAndWritesOnOk() {
