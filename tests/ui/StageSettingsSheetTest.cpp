@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "UiTest.h"
 #include "app/Project.h"
 #include "platform/Shell.h"
+#include "platform/Sound.h"
 #include "stage/StageAdvancedRows.h"
 #include "stage/StageBasicRows.h"
 #include "text/Sjis.h"
@@ -187,6 +189,43 @@ private slots:
         QCOMPARE(s.sheet.HiddenWidthLabel(1)->text(), QStringLiteral("隠れる幅 4(bl)"));
         s.Type(kSizePage, 0, QStringLiteral("40"));  // a wider stage hides more
         QCOMPARE(s.sheet.HiddenWidthLabel(1)->text(), QStringLiteral("隠れる幅 14(bl)"));
+    }
+
+    // "再生" plays the chosen entry with the loop setting of the sheet, and
+    // tells the user when the entry's file is missing.
+    void PlayButtonPreviewsTheChosenBgm() {
+        platform::cHeadlessSound sound;
+        platform::SetSound(&sound);
+        QDir().mkpath(QStringLiteral("bgm"));
+        QFile(QStringLiteral("bgm/field.ogg")).open(QIODevice::WriteOnly);
+        std::vector<cEdBgm>& bgms = g_Project.m_Database.m_Bgms;
+        const std::vector<cEdBgm> previous = bgms;
+        bgms.assign(3, cEdBgm());
+        bgms[1].m_Path = "bgm\\field.ogg";
+        bgms[2].m_Path = "bgm\\gone.ogg";
+        g_Project.m_Stage.m_Bgm = 1;
+        g_Project.m_Stage.m_BgmLoop = 1;
+        {
+            cSheet s;
+            QPushButton* play = nullptr;
+            for (QPushButton* button : s.sheet.findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("再生")) play = button;
+            QVERIFY(play && play->isEnabled());
+            play->click();
+            QCOMPARE(sound.m_Requests.size(), std::size_t{1});
+            QCOMPARE(sound.m_Requests[0].kind, platform::eSoundKind::kMusicLoop);
+            QVERIFY(m_Shell.m_Shown.empty());
+
+            const std::size_t bgm = Row(StageBasicRows(), "BGM");
+            QTest::keyClick(s.Control(kBasicPage, bgm), Qt::Key_Down);
+            play->click();
+            QCOMPARE(sound.m_Requests.size(), std::size_t{1});  // nothing to play
+            QCOMPARE(m_Shell.m_Shown.size(), std::size_t{1});
+            QCOMPARE(QString::fromStdString(text::SjisToUtf8(m_Shell.m_Shown[0].text)),
+                     QStringLiteral("読み込み失敗！"));
+        }
+        bgms = previous;
+        platform::SetSound(nullptr);
     }
 };
 QV_UI_TEST(StageSettingsSheetTest)

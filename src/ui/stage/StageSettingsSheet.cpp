@@ -14,6 +14,7 @@
 
 #include "app/Project.h"
 #include "app/StageSettingsApply.h"
+#include "media/SoundPreview.h"
 #include "platform/Shell.h"
 #include "stage/BackgroundRows.h"
 #include "stage/StageAdvancedRows.h"
@@ -120,7 +121,7 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
             line->insertWidget(line->indexOf(value) + 1, m_Hidden[i]);
     }
 
-    // The BGM preview: sound is not played from the editor yet.
+    // The BGM preview plays the chosen entry as the settings stand.
     for (std::size_t i = 0; i < StageBasicRows().size(); ++i) {
         if (StageBasicRows()[i].control != ctl::eRowControl::kDataChoice) continue;
         auto* form = qobject_cast<QFormLayout*>(basic->layout());
@@ -128,7 +129,8 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
         QFormLayout::ItemRole role;
         form->getWidgetPosition(basic->RowControl(i), &at, &role);
         auto* play = new QPushButton(QStringLiteral("再生"));
-        play->setEnabled(false);
+        connect(play, &QPushButton::clicked, this,
+                [this] { media::PreviewBgm(g_Project.m_Database.m_Bgms, m_Working.m_Bgm, m_Working.m_BgmLoop != 0); });
         form->insertRow(at + 1, QString(), play);
     }
 
