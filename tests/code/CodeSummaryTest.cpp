@@ -9,7 +9,8 @@
 
 namespace {
 
-// The ASCII names of a summary line: runs of letters and digits, each
+// The ASCII names of a summary line (UTF-8, so that no byte of a Japanese
+// character passes for a letter): runs of letters and digits, each
 // followed by its explanation in brackets or a blank.
 std::vector<std::string> AsciiNames(const std::string& line) {
     std::vector<std::string> names;
@@ -35,7 +36,7 @@ TEST(CodeSummaryTest, ExamplesAreValidAndNamedStatusesExist) {
         if (utf8.starts_with("ステータス")) bStatusLines = true;
         if (utf8.starts_with("変数")) bStatusLines = false;
         if (!bStatusLines) continue;
-        for (const std::string& name : AsciiNames(line)) {
+        for (const std::string& name : AsciiNames(utf8)) {
             if (name == "v1" || name == "v8" || name == "HP" || name == "SP" || name == "Z" || name == "ID") continue;
             EXPECT_TRUE(code::IsStatusName(name)) << name;
             ++statuses;

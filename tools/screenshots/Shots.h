@@ -10,5 +10,6 @@ namespace shots {
 bool Save(QWidget& window, const QDir& out, const char* name);
 // The whole screen: the main window with its palette windows beside it.
 bool SaveScreen(const QDir& out, const char* name);
+bool SaveCommandDialogs(QWidget& parent, const QDir& out);  // ShotsCommands.cpp
 
 }  // namespace shots

@@ -91,8 +91,9 @@ void cCommandList::Bind(std::vector<cEdCommand>& commands, const cCommandListCon
     shape.bMultiSelect = true;
     shape.bExtraLine = true;  // the place to insert or paste at the end
     m_List->Bind(std::make_unique<cCommandRecords>(commands, m_Context), shape, ctl::eListMode::kInsertDelete);
-    // The list's own insert key and menu item open the chooser as the button does.
+    // The menu's "新規挿入" opens the chooser as the button does; a command list has no insert key.
     if (QAction* insert = m_List->CommandAction(ctl::eListCommand::kInsert)) {
+        insert->setShortcut(QKeySequence());
         disconnect(insert, &QAction::triggered, nullptr, nullptr);
         connect(insert, &QAction::triggered, this, &cCommandList::InsertNew);
     }
