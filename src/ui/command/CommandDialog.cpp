@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Messages.h"
 #include "flow/CommandDefaults.h"
@@ -20,7 +21,10 @@ namespace {
 
 // The longest dialogs (shots, messages, status operations) continue in a
 // further column rather than growing taller than a small screen.
-constexpr int kLinesPerColumn = 17;
+constexpr int kLinesPerColumn = 19;
+// Rows that read as one sentence (a status operation's two sides and its
+// operator) go on in a further line after this many controls.
+constexpr int kControlsPerLine = 5;
 
 QLabel* NoteLabel(const std::string& sjis, QWidget* parent) {
     auto* label = new QLabel(FromSjis(sjis), parent);
@@ -49,19 +53,25 @@ QWidget* cCommandDialog::FieldsPanel() {
     auto* panel = new QWidget(this);
     auto* columns = new QHBoxLayout(panel);
     columns->setContentsMargins(0, 0, 0, 0);
+    const std::vector<cmd::cFieldRow>& rows = cmd::CommandLayout(m_Working.Kind());
+    // Lines are the rows with a label; the columns share them evenly.
+    const int lineCount = static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const cmd::cFieldRow& row) { return !row.label.empty(); }));
+    const int columnCount = std::max(1, (lineCount + kLinesPerColumn - 1) / kLinesPerColumn);
+    const int linesPerColumn = (lineCount + columnCount - 1) / columnCount;
     QGridLayout* grid = nullptr;
     QHBoxLayout* line = nullptr;
     int lines = 0;
-    for (const cmd::cFieldRow& row : cmd::CommandLayout(m_Working.Kind())) {
+    for (const cmd::cFieldRow& row : rows) {
         auto* field = new cCommandField(row, m_Working, m_Context, panel);
         m_Fields.push_back(field);
         connect(field, &cCommandField::changed, this, [this, field] { Refresh(field); });
         // A row without a label sits beside the one before it.
-        if (line && row.label.empty()) {
+        if (line && row.label.empty() && line->count() < kControlsPerLine) {
             line->addWidget(field->Widget());
             continue;
         }
-        if (!grid || lines == kLinesPerColumn) {
+        if (!grid || lines == linesPerColumn) {
             grid = new QGridLayout;
             grid->setColumnStretch(1, 1);
             auto* holder = new QVBoxLayout;
