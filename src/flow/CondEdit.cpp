@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
 #include "flow/CommandParamsWords.h"
 #include "flow/CondTables.h"
+#include "text/Sjis.h"
 
 namespace cond {
 namespace {
@@ -41,33 +43,60 @@ const std::vector<cCondRow>& NoRows() {
     return rows;
 }
 
+// A row with its label.
+cCondRow Row(F field, C control, std::string_view label, const text::cTextTable* words = nullptr,
+             cCondRule enabled = nullptr) {
+    return {field, control, text::Sjis(label), words, enabled};
+}
+
+bool RhsConstantOn(const cEdCond& c) { return RhsIs(c, kRhsConstant); }
+bool RhsRandomOn(const cEdCond& c) { return RhsIs(c, kRhsRandom); }
+bool RhsStatusOn(const cEdCond& c) { return RhsIs(c, kRhsStatus); }
+bool RhsVariableOn(const cEdCond& c) { return RhsIs(c, kRhsVariable); }
+
 std::array<std::vector<cCondRow>, kCondKindCount> BuildLayouts() {
     std::array<std::vector<cCondRow>, kCondKindCount> t;
-    auto op = [](int kind) { return cCondRow{F::kOp, C::kChoice, &CompareWords(kind)}; };
+    auto op = [](int kind) { return Row(F::kOp, C::kChoice, "判定", &CompareWords(kind)); };
     for (int kind : {kCondCommonVar, kCondStageVar, kCondCharaVar}) {
-        t[static_cast<std::size_t>(kind)] = {{F::kNumber, C::kVariable}, {F::kValue, C::kNumber}, op(kind)};
+        t[static_cast<std::size_t>(kind)] = {
+            Row(F::kNumber, C::kVariable, kind == kCondCharaVar ? "キャラ変数" : "変数"),
+            Row(F::kValue, C::kNumber, "値"),
+            op(kind),
+        };
     }
     t[kCondStatus] = {
-        {F::kSubjectType, C::kChoice, &cmd::StatusSubjectTypes()},
-        {F::kTarget, C::kTarget, nullptr, SubjectIsStatus},
-        {F::kStatus, C::kStatus, nullptr, SubjectIsStatus},
-        {F::kVarScope, C::kChoice, &cmd::VarScopes(), SubjectIsVariable},
-        {F::kNumber, C::kVariable, nullptr, SubjectNumberOn},
-        {F::kRhsType, C::kChoice, &cmd::OperandTypes()},
-        {F::kValue, C::kNumber, nullptr, [](const cEdCond& c) { return RhsIs(c, kRhsConstant); }},
-        {F::kRandomMin, C::kNumber, nullptr, [](const cEdCond& c) { return RhsIs(c, kRhsRandom); }},
-        {F::kRandomMax, C::kNumber, nullptr, [](const cEdCond& c) { return RhsIs(c, kRhsRandom); }},
-        {F::kRhsTarget, C::kTarget, nullptr, [](const cEdCond& c) { return RhsIs(c, kRhsStatus); }},
-        {F::kRhsStatus, C::kStatus, nullptr, [](const cEdCond& c) { return RhsIs(c, kRhsStatus); }},
-        {F::kRhsVarScope, C::kChoice, &cmd::VarScopes(), [](const cEdCond& c) { return RhsIs(c, kRhsVariable); }},
-        {F::kRhsNumber, C::kVariable, nullptr, RhsNumberOn},
-        {F::kPercent, C::kCheck, nullptr, PercentOn},
+        Row(F::kSubjectType, C::kChoice, "比較するもの", &cmd::StatusSubjectTypes()),
+        Row(F::kTarget, C::kTarget, "対象", nullptr, SubjectIsStatus),
+        Row(F::kStatus, C::kStatus, "ステータス", nullptr, SubjectIsStatus),
+        Row(F::kVarScope, C::kChoice, "変数の種類", &cmd::VarScopes(), SubjectIsVariable),
+        Row(F::kNumber, C::kVariable, "変数", nullptr, SubjectNumberOn),
+        Row(F::kRhsType, C::kChoice, "比較する相手", &cmd::OperandTypes()),
+        Row(F::kValue, C::kNumber, "定数", nullptr, RhsConstantOn),
+        Row(F::kRandomMin, C::kNumber, "乱数の最小", nullptr, RhsRandomOn),
+        Row(F::kRandomMax, C::kNumber, "乱数の最大", nullptr, RhsRandomOn),
+        Row(F::kRhsTarget, C::kTarget, "相手の対象", nullptr, RhsStatusOn),
+        Row(F::kRhsStatus, C::kStatus, "相手のステータス", nullptr, RhsStatusOn),
+        Row(F::kRhsVarScope, C::kChoice, "相手の変数の種類", &cmd::VarScopes(), RhsVariableOn),
+        Row(F::kRhsNumber, C::kVariable, "相手の変数", nullptr, RhsNumberOn),
+        Row(F::kPercent, C::kCheck, "％で指定", nullptr, PercentOn),
         op(kCondStatus),
     };
     t[kCondStateFlag] = {
-        {F::kTarget, C::kTarget}, {F::kStatus, C::kFlag}, {F::kNumber, C::kFlagValue}, op(kCondStateFlag)};
-    t[kCondSituation] = {{F::kTarget, C::kTarget}, {F::kStatus, C::kChoice, &SituationTexts()}, op(kCondSituation)};
-    t[kCondDistance] = {{F::kDirection, C::kChoice, &DistanceAxes()}, {F::kValue, C::kNumber}, op(kCondDistance)};
+        Row(F::kTarget, C::kTarget, "対象"),
+        Row(F::kStatus, C::kFlag, "フラグ"),
+        Row(F::kNumber, C::kFlagValue, "値"),
+        op(kCondStateFlag),
+    };
+    t[kCondSituation] = {
+        Row(F::kTarget, C::kTarget, "対象"),
+        Row(F::kStatus, C::kChoice, "状況", &SituationTexts()),
+        op(kCondSituation),
+    };
+    t[kCondDistance] = {
+        Row(F::kDirection, C::kChoice, "方向", &DistanceAxes()),
+        Row(F::kValue, C::kNumber, "距離(hbl)"),
+        op(kCondDistance),
+    };
     return t;
 }
 

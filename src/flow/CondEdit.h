@@ -4,6 +4,7 @@
 // ranges, which of them are enabled for the current values, and how a change
 // propagates. The dialogs are also those of the appearance-condition lists.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "flow/CommandParamsRules.h"
@@ -48,6 +49,7 @@ using cCondRule = bool (*)(const cEdCond&);
 struct cCondRow {
     eCondField field;
     eCondControl control;
+    std::string label;                        // Shift-JIS; a check box's own text
     const text::cTextTable* words = nullptr;  // kChoice
     cCondRule enabled = nullptr;              // nullptr: always enabled
 };

@@ -12,4 +12,7 @@ bool Save(QWidget& window, const QDir& out, const char* name);
 bool SaveScreen(const QDir& out, const char* name);
 bool SaveCommandDialogs(QWidget& parent, const QDir& out);  // ShotsCommands.cpp
 
+// The flow editor, a condition dialog and the key-condition dialog.
+bool SaveFlowShots(QWidget& owner, const QDir& out);
+
 }  // namespace shots

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         ui::cBitmapConvertDialog convert(&frame);
         convert.show();
         ok = ok && shots::Save(convert, out, "bitmap-convert-tool");
+        ok = ok && shots::SaveFlowShots(frame, out);
         ok = ok && shots::SaveCommandDialogs(frame, out);
         QApplication::exit(ok ? 0 : 1);
     });

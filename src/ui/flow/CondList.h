@@ -13,6 +13,7 @@
 namespace ui {
 
 class cRecordList;
+class cRowListFrame;
 
 class cCondList : public QWidget {
     Q_OBJECT
@@ -25,9 +26,19 @@ public:
     void Refill();
     cRecordList* List() const;
 
+    cRowListFrame* Frame() const { return m_Frame; }
+
 signals:
     // The vector changed.
     void changed();
+
+private:
+    void Insert();
+    void Edit(int index);
+
+    cRowListFrame* m_Frame;
+    std::vector<cEdCond>* m_Conds = nullptr;
+    eCondOwner m_Owner = eCondOwner::kFlow;
 };
 
 }  // namespace ui

@@ -10,7 +10,17 @@
 #include "flow/FlowEdit.h"
 #include "flow/FlowRecords.h"
 
+class QGroupBox;
+class QLabel;
+
 namespace ui {
+
+class cCommandList;
+class cCondList;
+class cKeyCondList;
+class cRecordList;
+class cRowListFrame;
+class cRowsPageBase;
 
 class cFlowPage : public QWidget {
     Q_OBJECT
@@ -26,9 +36,45 @@ public:
     // After the owner changed the vector.
     void Refill();
 
+    // The parts of the page, for the owner's tests.
+    cRowListFrame* Flows() const { return m_Flows; }
+    cRowsPageBase* HeadFields() const { return m_Head; }
+    cRowsPageBase* CondFields() const { return m_CondFields; }
+    cRowsPageBase* KeyFields() const { return m_KeyFields; }
+    cCondList* Conds() const { return m_Conds; }
+    cKeyCondList* KeyConds() const { return m_KeyConds; }
+    cCommandList* Commands() const { return m_Commands; }
+    QLabel* TimingNote() const { return m_Note; }
+    // The selected flow as the page shows it.
+    const cEdFlow& Working() const { return m_Working; }
+
 signals:
     // The flows changed.
     void changed();
+
+private:
+    QWidget* MakeDetail();
+    // Shows flow `index` (-1: none, the extra line).
+    void ShowFlow(int index);
+    // An edit of the selected flow goes back into the list.
+    void FlowEdited();
+    void ApplyState();
+
+    std::vector<cEdFlow>* m_FlowVector = nullptr;
+    cFlowListContext m_Context;
+    bool m_bInherited = false;
+    int m_Index = -1;
+    cEdFlow m_Working;  // the selected flow, which the fields and inner lists edit
+
+    cRowListFrame* m_Flows;
+    QWidget* m_Detail = nullptr;
+    cRowsPageBase* m_Head = nullptr;
+    cRowsPageBase* m_CondFields = nullptr;
+    cRowsPageBase* m_KeyFields = nullptr;
+    cCondList* m_Conds = nullptr;
+    cKeyCondList* m_KeyConds = nullptr;
+    cCommandList* m_Commands = nullptr;
+    QLabel* m_Note = nullptr;
 };
 
 // The window "フローデータ" with its own OK and キャンセル, over the flows of
