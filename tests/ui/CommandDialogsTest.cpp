@@ -252,6 +252,22 @@ private slots:
         QCOMPARE(commands[1].m_Time, int16_t(25));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(list->List()->item(1)->text(), ui::FromSjis(CommandListLines(commands)[1]));
+
+        // Paste keeps to the list's kind table: a wait is no item effect, a game wait is.
+        auto* effects = new ui::cCommandList(&window);
+        std::vector<cEdCommand> items;
+        effects->Bind(items, {kHostItem, false});
+        list->List()->Select(ctl::cListSelection::Line(1));
+        QVERIFY(list->List()->Run(ctl::eListCommand::kCopy));
+        effects->List()->Select(ctl::cListSelection::Line(0));  // the line after the last effect
+        QVERIFY(!effects->List()->Run(ctl::eListCommand::kPaste));
+        QVERIFY(items.empty());
+        list->List()->Select(ctl::cListSelection::Line(0));
+        QVERIFY(list->List()->Run(ctl::eListCommand::kCopy));
+        QVERIFY(effects->List()->Run(ctl::eListCommand::kPaste));
+        QCOMPARE(items.size(), std::size_t(1));
+        QCOMPARE(items[0].Kind(), kCmdGameWait);
+        QCOMPARE(int(items[0].m_Host), int(kHostItem));
     }
 
     void ChooserListsTheHostsKindsInOrder() {
