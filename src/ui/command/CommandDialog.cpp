@@ -12,6 +12,7 @@
 #include "flow/CommandParamsSpeed.h"
 #include "ui/command/CodePanel.h"
 #include "ui/command/CommandField.h"
+#include "ui/command/VariableLists.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/SjisText.h"
 #include "ui/platform/QtShell.h"
@@ -43,7 +44,9 @@ cCommandDialog::cCommandDialog(QWidget* parent, const cEdCommand& command, const
     auto* column = new QVBoxLayout(this);
     column->addWidget(FieldsPanel());
     column->addWidget(NotesPanel());
+    // The kinds whose text names variables show them for reference.
     if (m_Working.Kind() == kCmdRunCode) column->addWidget(new cCodePanel(this));
+    if (m_Working.Kind() == kCmdMessage) column->addWidget(new cVariableLists(this));
     column->addStretch(1);
     column->addWidget(OkCancelButtons(this));
     Refresh(nullptr);
@@ -54,9 +57,9 @@ QWidget* cCommandDialog::FieldsPanel() {
     auto* columns = new QHBoxLayout(panel);
     columns->setContentsMargins(0, 0, 0, 0);
     const std::vector<cmd::cFieldRow>& rows = cmd::CommandLayout(m_Working.Kind());
-    // Lines are the rows with a label; the columns share them evenly.
-    const int lineCount = static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [](const cmd::cFieldRow& row) { return !row.label.empty(); }));
+    // Lines start at the rows with a label; the columns share them evenly.
+    const int lineCount = static_cast<int>(std::count_if(
+        rows.begin(), rows.end(), [&](const cmd::cFieldRow& row) { return !row.label.empty() || &row == &rows[0]; }));
     const int columnCount = std::max(1, (lineCount + kLinesPerColumn - 1) / kLinesPerColumn);
     const int linesPerColumn = (lineCount + columnCount - 1) / columnCount;
     QGridLayout* grid = nullptr;
