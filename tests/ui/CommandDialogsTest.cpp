@@ -196,6 +196,19 @@ private slots:
         d.Choose(cmd::Param(0), 1);
         QVERIFY(m_Shell.m_Shown.empty());
         QCOMPARE(m_Sound.m_Requests.back(), (platform::cSoundRequest{platform::eSoundKind::kWave, "wave/Hit.wav"}));
+
+        // The BGM's "再生" plays the chosen music, looping as the command says.
+        std::vector<cEdBgm>& bgms = g_Project.m_Database.m_Bgms;
+        bgms.resize(2);
+        std::filesystem::create_directories("bgm");
+        std::ofstream("bgm/Field.ogg") << "OggS";
+        bgms[1].m_Path = "bgm\\Field.ogg";
+        cDialog bgm(kCmdPlayBgm, m_Flow);
+        qobject_cast<QCheckBox*>(bgm.Field(cmd::Param(1)).Control())->click();  // "ループ再生"
+        bgm.Field(cmd::Param(0)).Widget()->findChild<QPushButton*>()->click();
+        QCOMPARE(m_Sound.m_Requests.back(),
+                 (platform::cSoundRequest{platform::eSoundKind::kMusicLoop, "bgm/Field.ogg"}));
+        QVERIFY(m_Shell.m_Shown.empty());
     }
 
     void CommandListInsertsEditsAndCancels() {

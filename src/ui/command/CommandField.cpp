@@ -107,6 +107,7 @@ void cCommandField::Build(QWidget* parent) {
         }
         case eControl::kFlowList:
             m_Button = new QPushButton(label, m_Widget);
+            m_Button->setAutoDefault(false);  // Enter stays OK
             m_Control = m_Button;
             connect(m_Button, &QPushButton::clicked, this, [this] {
                 EditFlowsWindow(m_Widget->window(), m_Working.m_Flows,
@@ -128,6 +129,7 @@ void cCommandField::Build(QWidget* parent) {
     }
     if (m_Row.control == eControl::kRecord && m_Row.db == eDbList::kBgm) {
         m_Button = new QPushButton(QStringLiteral("再生"), m_Widget);
+        m_Button->setAutoDefault(false);
         connect(m_Button, &QPushButton::clicked, this, &cCommandField::PlayBgm);
         line->addWidget(m_Button);
     }
