@@ -196,6 +196,19 @@ private slots:
         d.Choose(cmd::Param(0), 1);
         QVERIFY(m_Shell.m_Shown.empty());
         QCOMPARE(m_Sound.m_Requests.back(), (platform::cSoundRequest{platform::eSoundKind::kWave, "wave/Hit.wav"}));
+
+        // The BGM's "再生" plays the chosen music, looping as the command says.
+        std::vector<cEdBgm>& bgms = g_Project.m_Database.m_Bgms;
+        bgms.resize(2);
+        std::filesystem::create_directories("bgm");
+        std::ofstream("bgm/Field.ogg") << "OggS";
+        bgms[1].m_Path = "bgm\\Field.ogg";
+        cDialog bgm(kCmdPlayBgm, m_Flow);
+        qobject_cast<QCheckBox*>(bgm.Field(cmd::Param(1)).Control())->click();  // "ループ再生"
+        bgm.Field(cmd::Param(0)).Widget()->findChild<QPushButton*>()->click();
+        QCOMPARE(m_Sound.m_Requests.back(),
+                 (platform::cSoundRequest{platform::eSoundKind::kMusicLoop, "bgm/Field.ogg"}));
+        QVERIFY(m_Shell.m_Shown.empty());
     }
 
     void CommandListInsertsEditsAndCancels() {
@@ -252,6 +265,22 @@ private slots:
         QCOMPARE(commands[1].m_Time, int16_t(25));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(list->List()->item(1)->text(), ui::FromSjis(CommandListLines(commands)[1]));
+
+        // Paste keeps to the list's kind table: a wait is no item effect, a game wait is.
+        auto* effects = new ui::cCommandList(&window);
+        std::vector<cEdCommand> items;
+        effects->Bind(items, {kHostItem, false});
+        list->List()->Select(ctl::cListSelection::Line(1));
+        QVERIFY(list->List()->Run(ctl::eListCommand::kCopy));
+        effects->List()->Select(ctl::cListSelection::Line(0));  // the line after the last effect
+        QVERIFY(!effects->List()->Run(ctl::eListCommand::kPaste));
+        QVERIFY(items.empty());
+        list->List()->Select(ctl::cListSelection::Line(0));
+        QVERIFY(list->List()->Run(ctl::eListCommand::kCopy));
+        QVERIFY(effects->List()->Run(ctl::eListCommand::kPaste));
+        QCOMPARE(items.size(), std::size_t(1));
+        QCOMPARE(items[0].Kind(), kCmdGameWait);
+        QCOMPARE(int(items[0].m_Host), int(kHostItem));
     }
 
     void ChooserListsTheHostsKindsInOrder() {

@@ -9,6 +9,7 @@
 
 #include "StarterFolder.h"
 #include "UiTest.h"
+#include "flow/CommandDefaults.h"
 #include "flow/CondTables.h"
 #include "flow/FlowEditRows.h"
 #include "flow/FlowPageRows.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/RecordList.h"
 #include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/controls/VariableCombo.h"
 #include "ui/flow/CondDialog.h"
 #include "ui/flow/CondKindChooser.h"
 #include "ui/flow/CondList.h"
@@ -211,6 +213,11 @@ private slots:
         QVERIFY(dialog.FieldControl(F::kVarScope)->isEnabled());
         QVERIFY(!dialog.FieldControl(F::kPercent)->isEnabled());
         QCOMPARE(int(edited.m_Percent), 0);
+        auto* variable = qobject_cast<ui::cVariableCombo*>(dialog.FieldControl(F::kNumber));
+        QVERIFY(variable->isEnabled());
+        QVERIFY(variable->Combo()->count() > 8);  // the common variables, not the eight character ones
+        Choose(variable->Combo(), 6);
+        QCOMPARE(int(edited.m_Number), 7);
     }
 
     void DistanceConditionsStayOutOfABlock() {
@@ -236,6 +243,7 @@ private slots:
         QCOMPARE(m_Shell.m_Shown.size(), std::size_t{1});
         QCOMPARE(m_Shell.m_Shown[0].text, text::Sjis("「距離条件」の貼り付けはできません！"));
         QCOMPARE(m_Shell.m_Beeps, 0);
+        QVERIFY(changed.isEmpty());
 
         // Without the distance condition the paste goes in, before the caret.
         flowList->List()->Select(ctl::cListSelection::Line(0));
@@ -280,6 +288,24 @@ private slots:
         }
         w.page->SetInherited(false);
         QVERIFY(w.Head(kFlowIdRow)->isEnabled());
+    }
+
+    void PastedCommandsReachTheFlowAndItsRow() {
+        std::vector<cEdFlow> flows;
+        cPageWindow w(flows);
+        g_FlowClipboards.m_Commands = {cmd::NewCommand(kHostFlow, kCmdWait), cmd::NewCommand(kHostFlow, kCmdJump)};
+        ui::cRecordList* commands = w.page->Commands()->List();
+        commands->setFocus();
+        commands->Select(ctl::cListSelection::Line(0));  // the extra line of the empty list
+        QTest::keyClick(commands, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(flows[0].m_Commands.size(), std::size_t{2});
+        QCOMPARE(Lines(w.page->Flows()->List()).first(), QStringLiteral("1 ×2 - -"));
+
+        // Another flow shows its own (empty) commands; back on the first, its two again.
+        w.page->Flows()->InsertButton()->click();
+        QCOMPARE(commands->count(), 1);  // the extra line alone
+        w.page->Flows()->List()->Select(ctl::cListSelection::Line(1));
+        QCOMPARE(commands->count(), 3);
     }
 
     void FlowDataWindowForcesTheIdAndWritesOnOk() {

@@ -1,13 +1,12 @@
 #include "ui/command/CodePanel.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "code/CodeSummary.h"
+#include "ui/command/VariableLists.h"
 #include "ui/controls/SjisText.h"
-#include "ui/controls/VariableCombo.h"
 
 namespace ui {
 
@@ -24,25 +23,11 @@ cCodePanel::cCodePanel(QWidget* parent) : QWidget(parent) {
     warning->setTextFormat(Qt::PlainText);
     warning->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    auto* variables = new QHBoxLayout;
-    const struct {
-        const char* title;
-        cmd::eVarList list;
-    } kLists[] = {{"コモン変数", cmd::eVarList::kCommon}, {"ステージ変数", cmd::eVarList::kStage}};
-    for (const auto& list : kLists) {
-        auto* label = new QLabel(QString::fromUtf8(list.title), this);
-        auto* combo = new cVariableCombo(this);
-        combo->SetList(list.list);
-        combo->SetVariable(1);
-        variables->addWidget(label);
-        variables->addWidget(combo, 1);
-    }
-
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(summary);
     column->addWidget(warning);
-    column->addLayout(variables);
+    column->addWidget(new cVariableLists(this));
 }
 
 }  // namespace ui

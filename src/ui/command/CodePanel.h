@@ -1,7 +1,7 @@
 #pragma once
 // Beside the statement of "コードの実行": the summary of the language, the
 // warning about values leaving the 32-bit range, and the common and stage
-// variables for reference (renamed through their "_").
+// variables the statement may name.
 #include <QWidget>
 
 namespace ui {

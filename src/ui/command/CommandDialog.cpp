@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Messages.h"
 #include "flow/CommandDefaults.h"
@@ -11,6 +12,7 @@
 #include "flow/CommandParamsSpeed.h"
 #include "ui/command/CodePanel.h"
 #include "ui/command/CommandField.h"
+#include "ui/command/VariableLists.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/SjisText.h"
 #include "ui/platform/QtShell.h"
@@ -20,7 +22,10 @@ namespace {
 
 // The longest dialogs (shots, messages, status operations) continue in a
 // further column rather than growing taller than a small screen.
-constexpr int kLinesPerColumn = 17;
+constexpr int kLinesPerColumn = 19;
+// Rows that read as one sentence (a status operation's two sides and its
+// operator) go on in a further line after this many controls.
+constexpr int kControlsPerLine = 5;
 
 QLabel* NoteLabel(const std::string& sjis, QWidget* parent) {
     auto* label = new QLabel(FromSjis(sjis), parent);
@@ -39,7 +44,9 @@ cCommandDialog::cCommandDialog(QWidget* parent, const cEdCommand& command, const
     auto* column = new QVBoxLayout(this);
     column->addWidget(FieldsPanel());
     column->addWidget(NotesPanel());
+    // The kinds whose text names variables show them for reference.
     if (m_Working.Kind() == kCmdRunCode) column->addWidget(new cCodePanel(this));
+    if (m_Working.Kind() == kCmdMessage) column->addWidget(new cVariableLists(this));
     column->addStretch(1);
     column->addWidget(OkCancelButtons(this));
     Refresh(nullptr);
@@ -49,19 +56,25 @@ QWidget* cCommandDialog::FieldsPanel() {
     auto* panel = new QWidget(this);
     auto* columns = new QHBoxLayout(panel);
     columns->setContentsMargins(0, 0, 0, 0);
+    const std::vector<cmd::cFieldRow>& rows = cmd::CommandLayout(m_Working.Kind());
+    // Lines start at the rows with a label; the columns share them evenly.
+    const int lineCount = static_cast<int>(std::count_if(
+        rows.begin(), rows.end(), [&](const cmd::cFieldRow& row) { return !row.label.empty() || &row == &rows[0]; }));
+    const int columnCount = std::max(1, (lineCount + kLinesPerColumn - 1) / kLinesPerColumn);
+    const int linesPerColumn = (lineCount + columnCount - 1) / columnCount;
     QGridLayout* grid = nullptr;
     QHBoxLayout* line = nullptr;
     int lines = 0;
-    for (const cmd::cFieldRow& row : cmd::CommandLayout(m_Working.Kind())) {
+    for (const cmd::cFieldRow& row : rows) {
         auto* field = new cCommandField(row, m_Working, m_Context, panel);
         m_Fields.push_back(field);
         connect(field, &cCommandField::changed, this, [this, field] { Refresh(field); });
         // A row without a label sits beside the one before it.
-        if (line && row.label.empty()) {
+        if (line && row.label.empty() && line->count() < kControlsPerLine) {
             line->addWidget(field->Widget());
             continue;
         }
-        if (!grid || lines == kLinesPerColumn) {
+        if (!grid || lines == linesPerColumn) {
             grid = new QGridLayout;
             grid->setColumnStretch(1, 1);
             auto* holder = new QVBoxLayout;

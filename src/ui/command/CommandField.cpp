@@ -40,6 +40,8 @@ std::vector<std::string> TextsOf(const std::vector<T>& rows) {
     return texts;
 }
 
+constexpr int kArrowsWidth = 30;  // a number box's up-down buttons and frame
+
 // Tenths boxes show one decimal and store ten times what they show.
 double Scale(const cmd::cFieldRow& row) { return row.control == eControl::kTenths ? 10.0 : 1.0; }
 
@@ -105,6 +107,7 @@ void cCommandField::Build(QWidget* parent) {
         }
         case eControl::kFlowList:
             m_Button = new QPushButton(label, m_Widget);
+            m_Button->setAutoDefault(false);  // Enter stays OK
             m_Control = m_Button;
             connect(m_Button, &QPushButton::clicked, this, [this] {
                 EditFlowsWindow(m_Widget->window(), m_Working.m_Flows,
@@ -126,6 +129,7 @@ void cCommandField::Build(QWidget* parent) {
     }
     if (m_Row.control == eControl::kRecord && m_Row.db == eDbList::kBgm) {
         m_Button = new QPushButton(QStringLiteral("再生"), m_Widget);
+        m_Button->setAutoDefault(false);
         connect(m_Button, &QPushButton::clicked, this, &cCommandField::PlayBgm);
         line->addWidget(m_Button);
     }
@@ -223,7 +227,13 @@ void cCommandField::LoadBox() {
         m_Label->setText(FromSjis(slot.Used() ? slot.label : m_Row.label));
     }
     const ctl::eValueType type = scale == 1.0 ? ctl::eValueType::kInt32 : ctl::eValueType::kDouble;
-    m_Box->SetSpec({type, min, max, 1.0 / scale});
+    const ctl::cValueSpec spec{type, min, max, 1.0 / scale};
+    m_Box->SetSpec(spec);
+    // Wide enough for the longest value of the range, beside its arrows.
+    const QString widest = QString::fromStdString(
+        std::max(ctl::FormatValue(spec, min), ctl::FormatValue(spec, max),
+                 [](const std::string& a, const std::string& b) { return a.size() < b.size(); }));
+    m_Box->setMinimumWidth(m_Box->fontMetrics().horizontalAdvance(widest + QLatin1Char('0')) + kArrowsWidth);
     m_Box->ShowValue(cmd::GetField(m_Working, m_Row.field) / scale);
 }
 

@@ -141,7 +141,7 @@ void cCondDialog::ShowChoices(const cControl& control) {
 
 void cCondDialog::Show(const cControl* typing) {
     m_bShowing = true;
-    for (const cControl& control : m_Controls) {
+    for (cControl& control : m_Controls) {
         const cond::eCondField field = control.row->field;
         const int32_t value = cond::GetField(m_Cond, field);
         if (control.combo) {
@@ -158,7 +158,10 @@ void cCondDialog::Show(const cControl* typing) {
         } else if (control.check) {
             control.check->setChecked(value != 0);
         } else if (control.variable) {
-            control.variable->SetList(cond::VariableListOf(m_Cond, field));
+            // Listing the variables again only when the list changes keeps the selector quick.
+            const cmd::eVarList list = cond::VariableListOf(m_Cond, field);
+            if (control.variableList != list) control.variable->SetList(list);
+            control.variableList = list;
             control.variable->SetVariable(value);
         }
         const bool bEnabled = cond::IsEnabled(m_Cond, field);

@@ -3,6 +3,7 @@
 // per row of the kind's layout in the core, each change handed to the core's
 // value rules and every list, range and enabling shown again after it.
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "flow/CondEdit.h"
@@ -36,6 +37,7 @@ private:
         cValueBox* value = nullptr;
         QCheckBox* check = nullptr;
         cVariableCombo* variable = nullptr;
+        std::optional<cmd::eVarList> variableList = std::nullopt;  // the list the selector shows
     };
     QWidget* MakeControl(cControl& control);
     void Change(const cControl& control, int32_t value);

@@ -1,5 +1,6 @@
 #include "ui/flow/CondList.h"
 
+#include <QAction>
 #include <QVBoxLayout>
 
 #include "flow/CondEdit.h"
@@ -30,6 +31,11 @@ void cCondList::Bind(std::vector<cEdCond>& conds, eCondOwner owner) {
         *m_Frame->List(), conds, [wording](const std::vector<cEdCond>& v) { return CondListLines(v, wording); },
         [owner](std::vector<cEdCond>& v, const ::cListSelection& sel) { return PasteConds(v, sel, owner); });
     m_Frame->TakeInsert();
+    // A paste refused with its message has neither a beep nor a change to report.
+    if (QAction* paste = List()->CommandAction(ctl::eListCommand::kPaste)) {
+        paste->disconnect(List());
+        connect(paste, &QAction::triggered, this, &cCondList::Paste);
+    }
 }
 
 void cCondList::Refill() { m_Frame->List()->Refill(); }
@@ -50,12 +56,14 @@ void cCondList::Insert() {
     if (ShowEditResult(*List(), InsertCond(*m_Conds, sel, m_Owner, cond))) emit changed();
 }
 
+void cCondList::Paste() {
+    if (!m_Conds) return;
+    const ::cListSelection sel = ToFlowSelection(List()->Selection());
+    if (ShowEditResult(*List(), PasteConds(*m_Conds, sel, m_Owner))) emit changed();
+}
+
 void cCondList::Edit(int index) {
-    if (!m_Conds || index < 0 || index >= static_cast<int>(m_Conds->size())) {
-        platform::Shell().Beep();
-        return;
-    }
-    if (!EditCond(this, (*m_Conds)[static_cast<std::size_t>(index)], m_Owner)) return;
+    if (!EditCond(this, m_Conds->at(static_cast<std::size_t>(index)), m_Owner)) return;
     Refill();
     emit changed();
 }

@@ -35,6 +35,7 @@ signals:
 private:
     void Insert();
     void Edit(int index);
+    void Paste();
 
     cRowListFrame* m_Frame;
     std::vector<cEdCond>* m_Conds = nullptr;

@@ -61,8 +61,7 @@ public:
                 break;
         }
         sel = FromFlowSelection(result.selection);
-        // A refusal whose message the user has read needs no beep on top.
-        return result.status != eEditStatus::kRefused;
+        return result.Done();
     }
     bool ClipboardFilled() const override { return !cFlowListKind<T>::Clipboard().empty(); }
     bool ChangeCount(const ctl::cListShape&, ctl::cListSelection&, int) override { return false; }

@@ -1,5 +1,6 @@
 #include "ui/flow/FlowPage.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/SjisText.h"
+#include "ui/controls/ValueBox.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowListRecords.h"
 #include "ui/flow/KeyCondList.h"
@@ -54,6 +56,13 @@ QWidget* cFlowPage::MakeDetail() {
     m_Commands = new cCommandList(m_Detail);
     m_Note = new QLabel(m_Detail);
     m_Note->setObjectName(QStringLiteral("TimingNote"));
+    m_Note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (cRowsPageBase* fields : {m_Head, m_CondFields, m_KeyFields}) {
+        if (auto* form = qobject_cast<QFormLayout*>(fields->layout())) {
+            form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        }
+    }
+    for (cValueBox* box : m_KeyFields->findChildren<cValueBox*>()) box->setMinimumWidth(64);
 
     auto* conds = Group("基本条件", m_Detail);
     auto* condLayout = new QVBoxLayout(conds);
@@ -66,7 +75,7 @@ QWidget* cFlowPage::MakeDetail() {
     auto* commands = Group("コマンド", m_Detail);
     auto* commandLayout = new QVBoxLayout(commands);
     commandLayout->addWidget(m_Commands, 1);
-    commands->setMinimumHeight(180);
+    commands->setMinimumHeight(220);
     commandLayout->addWidget(m_Note);
 
     auto* grid = new QGridLayout(m_Detail);
@@ -76,7 +85,7 @@ QWidget* cFlowPage::MakeDetail() {
     grid->addWidget(keys, 1, 1);
     grid->addWidget(commands, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
-    grid->setRowStretch(2, 2);
+    grid->setRowStretch(2, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -157,7 +166,7 @@ bool EditFlowsWindow(QWidget* parent, std::vector<cEdFlow>& flows, const cFlowLi
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(page);
     layout->addWidget(OkCancelButtons(&window));
-    window.resize(860, 640);
+    window.resize(900, 720);
     if (window.exec() != QDialog::Accepted) return false;
     flows = std::move(working);
     return true;

@@ -45,11 +45,7 @@ void cKeyCondList::Insert() {
 }
 
 void cKeyCondList::Edit(int index) {
-    if (!m_KeyConds || index < 0 || index >= static_cast<int>(m_KeyConds->size())) {
-        platform::Shell().Beep();
-        return;
-    }
-    if (!EditKeyCond(this, (*m_KeyConds)[static_cast<std::size_t>(index)])) return;
+    if (!EditKeyCond(this, m_KeyConds->at(static_cast<std::size_t>(index)))) return;
     Refill();
     emit changed();
 }

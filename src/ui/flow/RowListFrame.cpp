@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/Shell.h"
 #include "text/Sjis.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/SjisText.h"
@@ -48,6 +49,15 @@ cRowListFrame::cRowListFrame(bool bEdit, bool bOwnInsert, QWidget* parent)
         }
     });
     connect(m_Delete, &QPushButton::clicked, this, [this] { m_List->Run(ctl::eListCommand::kDelete); });
+}
+
+void cRowListFrame::RequestEdit() {
+    const int index = m_List->EditedRecord();
+    if (index < 0) {
+        platform::Shell().Beep();  // the extra line holds no row
+        return;
+    }
+    emit editRequested(index);
 }
 
 void cRowListFrame::TakeInsert() {

@@ -28,10 +28,12 @@ public:
 
 signals:
     void insertRequested();
-    // The record under the caret; -1 for none (the extra line).
+    // The record under the caret (none: a beep and no request).
     void editRequested(int index);
 
 private:
+    void RequestEdit();
+
     cRecordList* m_List;
     QPushButton* m_Insert;
     QPushButton* m_Edit = nullptr;

@@ -1,0 +1,26 @@
+#include "ui/command/VariableLists.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "ui/controls/VariableCombo.h"
+
+namespace ui {
+
+cVariableLists::cVariableLists(QWidget* parent) : QWidget(parent) {
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* title;
+        cmd::eVarList list;
+    } kLists[] = {{"コモン変数", cmd::eVarList::kCommon}, {"ステージ変数", cmd::eVarList::kStage}};
+    for (const auto& list : kLists) {
+        auto* combo = new cVariableCombo(this);
+        combo->SetList(list.list);
+        combo->SetVariable(1);
+        line->addWidget(new QLabel(QString::fromUtf8(list.title), this));
+        line->addWidget(combo, 1);
+    }
+}
+
+}  // namespace ui
