@@ -17,6 +17,7 @@
 #include "ui/controls/ValueBox.h"
 #include "ui/framework/RowsPage.h"
 #include "ui/objects/ObjectSheet.h"
+#include "ui/objects/SheetPicker.h"
 #include "ui/palette/PaletteGrid.h"
 #include "ui/palette/PaletteWindow.h"
 #include "ui/palette/PaletteWindows.h"
@@ -130,6 +131,35 @@ private slots:
         QVERIFY(Placed() == before);
         QCOMPARE(QString::fromStdString(Placed().m_Name), QStringLiteral("placed"));
         QVERIFY(!g_Project.m_bStageModified);
+    }
+
+    // "一覧" shows the character sheet; a click on a cell picks its number.
+    void TheGraphicIsPickedFromTheSheet() {
+        uitest::WhileOpen([&] { RightDoubleClick(kCell); },
+                          [&](QWidget* shown) {
+                              auto* sheet = qobject_cast<ui::cObjectSheetBase*>(shown);
+                              QVERIFY(sheet);
+                              sheet->SetCurrentPage(1);
+                              QPushButton* list = nullptr;
+                              for (QPushButton* b : sheet->findChildren<QPushButton*>()) {
+                                  if (b->text() == QStringLiteral("一覧") && b->isVisible()) {
+                                      list = b;
+                                      break;  // the graphic's comes before the mark's
+                                  }
+                              }
+                              QVERIFY(list);
+                              uitest::WhileOpen([&] { list->click(); },
+                                                [&](QWidget* picker) {
+                                                    auto* dialog = qobject_cast<ui::cSheetPicker*>(picker);
+                                                    QVERIFY(dialog);
+                                                    // Column 1, row 3 of 32-dot cells: number 18 (numbers run down the
+                                                    // columns).
+                                                    QTest::mouseClick(dialog->Sheet(), Qt::LeftButton, {},
+                                                                      QPoint(32 + 5, 96 + 5));
+                                                });
+                              sheet->OkButton()->click();
+                          });
+        QCOMPARE(int(Placed().graphic), 18);
     }
 
     // A stage entry edited from its window reaches the placed objects that inherit from it.
