@@ -13,6 +13,7 @@
 namespace ui {
 
 class cRecordList;
+class cRowListFrame;
 
 class cCommandList : public QWidget {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     // After the owner changed the vector.
     void Refill();
     cRecordList* List() const;
+    cRowListFrame* Frame() const { return m_Frame; }
 
 signals:
     // The vector changed.
@@ -31,9 +33,9 @@ signals:
 
 private:
     void InsertNew();
-    void EditChosen();
+    void Edit(int index);
 
-    cRecordList* m_List;
+    cRowListFrame* m_Frame;
     std::vector<cEdCommand>* m_Commands = nullptr;
     cCommandListContext m_Context;
 };
