@@ -126,6 +126,11 @@ void cCommandField::Build(QWidget* parent) {
         m_Preview = new cPictureBox(m_Widget);
         m_Preview->setFixedSize(kCellDots, kCellDots);
         line->addWidget(m_Preview);
+        // The shot graphic chooser comes with the sword-type window, which shares it.
+        auto* list = new QPushButton(QStringLiteral("一覧"), m_Widget);
+        list->setAutoDefault(false);
+        list->setEnabled(false);
+        line->addWidget(list);
     }
     if (m_Row.control == eControl::kRecord && m_Row.db == eDbList::kBgm) {
         m_Button = new QPushButton(QStringLiteral("再生"), m_Widget);
