@@ -9,6 +9,7 @@
 
 #include "StarterFolder.h"
 #include "UiTest.h"
+#include "WhileOpen.h"
 #include "flow/CommandDefaults.h"
 #include "flow/CondTables.h"
 #include "flow/FlowEditRows.h"
@@ -38,20 +39,6 @@ class FlowEditorTest : public QObject {
 
     platform::cHeadlessShell m_Shell;
     uitest::cStarterFolder m_Folder;
-
-    // Answers the modal dialogs that open next, one after the other: each
-    // answer finds the dialog then in front.
-    static void AnswerModals(std::vector<std::function<void(QWidget*)>> answers) {
-        if (answers.empty()) return;
-        QTimer::singleShot(0, [answers]() mutable {
-            QWidget* shown = QApplication::activeModalWidget();
-            QVERIFY(shown);
-            auto answer = answers.front();
-            answers.erase(answers.begin());
-            AnswerModals(answers);
-            answer(shown);
-        });
-    }
 
     static void Choose(QWidget* combo, int index) {
         auto* box = qobject_cast<QComboBox*>(combo);
@@ -116,7 +103,7 @@ private slots:
         std::vector<cEdFlow> flows;
         cPageWindow w(flows);
         constexpr int kZ = 11;
-        AnswerModals({[](QWidget* shown) {
+        uitest::AnswerModals({[](QWidget* shown) {
             auto* dialog = qobject_cast<ui::cKeyCondDialog*>(shown);
             QVERIFY(dialog);
             Choose(dialog->KeyState(kZ), kKeyPressed);
@@ -142,7 +129,7 @@ private slots:
         QCOMPARE(Lines(w.page->KeyConds()->List()).first(), ui::FromSjis(KeyCondRowText(k)));
 
         // Edit on a copy: cancelling leaves the row as it was.
-        AnswerModals({[](QWidget* shown) {
+        uitest::AnswerModals({[](QWidget* shown) {
             Choose(qobject_cast<ui::cKeyCondDialog*>(shown)->KeyState(kZ), kKeyIgnored);
             QTest::keyClick(shown, Qt::Key_Escape);
         }});
@@ -154,7 +141,7 @@ private slots:
         std::vector<cEdFlow> flows;
         cPageWindow w(flows);
         using F = cond::eCondField;
-        AnswerModals({
+        uitest::AnswerModals({
             [](QWidget* shown) {
                 auto* chooser = qobject_cast<ui::cCondKindChooser*>(shown);
                 QVERIFY(chooser);
@@ -316,7 +303,7 @@ private slots:
         cFlowListContext context;
         context.m_ForcedId = 3;
         for (bool bOk : {false, true}) {
-            AnswerModals({[bOk](QWidget* shown) {
+            uitest::AnswerModals({[bOk](QWidget* shown) {
                 QCOMPARE(shown->windowTitle(), ui::FromSjis(text::Sjis("フローデータ")));
                 auto* page = shown->findChild<ui::cFlowPage*>();
                 QVERIFY(!page->HeadFields()->RowControl(kFlowIdRow)->isEnabled());

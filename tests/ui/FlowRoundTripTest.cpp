@@ -6,17 +6,16 @@
 #include <functional>
 #include <memory>
 
+#include "CanvasInput.h"
 #include "StarterFolder.h"
 #include "TypeText.h"
 #include "UiTest.h"
 #include "WhileOpen.h"
 #include "app/MainCommands.h"
 #include "app/Project.h"
-#include "app/ProjectLoad.h"
 #include "code/CodeMessages.h"
 #include "flow/CommandParamsSpeed.h"
 #include "flow/FlowRecords.h"
-#include "starter/StarterProject.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/command/CommandDialog.h"
@@ -50,13 +49,7 @@ class FlowRoundTripTest : public QObject {
     std::string LastMessage() const { return m_Shell.m_Shown.empty() ? std::string() : m_Shell.m_Shown.back().text; }
 
     void RightDoubleClick(QPoint cell) {
-        const ui::cStageCanvas* canvas = m_Frame->Canvas();
-        QWidget* viewport = canvas->viewport();
-        const double side = 32 * canvas->Zoom() / 100.0;
-        const QPointF at((cell.x() - canvas->ScrollX() + 0.5) * side, (cell.y() - canvas->ScrollY() + 0.5) * side);
-        QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
+        uitest::SendCellMouse(*m_Frame->Canvas(), QEvent::MouseButtonDblClick, cell, Qt::RightButton, Qt::RightButton);
     }
 
     static void Choose(QWidget* control, int index) {
@@ -77,28 +70,15 @@ class FlowRoundTripTest : public QObject {
         qFatal("no button %s", qPrintable(text));
     }
 
-    // Answers the modal dialogs that open next, one after the other.
-    static void AnswerModals(std::vector<std::function<void(QWidget*)>> answers) {
-        if (answers.empty()) return;
-        QTimer::singleShot(0, [answers]() mutable {
-            QWidget* shown = QApplication::activeModalWidget();
-            QVERIFY(shown);
-            auto answer = answers.front();
-            answers.erase(answers.begin());
-            AnswerModals(answers);
-            answer(shown);
-        });
-    }
-
     // The command list's "挿入": the chooser, the kind's button, then `fill`
     // on the kind's dialog.
     static void InsertCommand(ui::cFlowPage* page, const char* kind, std::function<void(ui::cCommandDialog*)> fill) {
-        AnswerModals({[kind](QWidget* chooser) { Button(chooser, QString::fromUtf8(kind))->click(); },
-                      [fill](QWidget* shown) {
-                          auto* dialog = qobject_cast<ui::cCommandDialog*>(shown);
-                          QVERIFY(dialog);
-                          fill(dialog);
-                      }});
+        uitest::AnswerModals({[kind](QWidget* chooser) { Button(chooser, QString::fromUtf8(kind))->click(); },
+                              [fill](QWidget* shown) {
+                                  auto* dialog = qobject_cast<ui::cCommandDialog*>(shown);
+                                  QVERIFY(dialog);
+                                  fill(dialog);
+                              }});
         Button(page->Commands(), QStringLiteral("挿入"))->click();
     }
 
@@ -115,7 +95,7 @@ class FlowRoundTripTest : public QObject {
         QVERIFY(page);
         Choose(page->HeadFields()->RowControl(2), kTimingDied);
 
-        AnswerModals({[](QWidget* shown) {
+        uitest::AnswerModals({[](QWidget* shown) {
             auto* dialog = qobject_cast<ui::cKeyCondDialog*>(shown);
             QVERIFY(dialog);
             Choose(dialog->KeyState(11), kKeyPressed);
@@ -125,7 +105,7 @@ class FlowRoundTripTest : public QObject {
         page->KeyConds()->Frame()->InsertButton()->click();
 
         using F = cond::eCondField;
-        AnswerModals(
+        uitest::AnswerModals(
             {[](QWidget* chooser) { qobject_cast<ui::cCondKindChooser*>(chooser)->KindButton(kCondStatus)->click(); },
              [](QWidget* shown) {
                  auto* dialog = qobject_cast<ui::cCondDialog*>(shown);
@@ -164,9 +144,7 @@ private slots:
     void init() {
         m_Shell = {};
         m_Folder = std::make_unique<uitest::cStarterFolder>();
-        QVERIFY(m_Folder->Open(m_Shell));
-        ReopenLastStage(StarterStagePath());
-        QVERIFY(g_Project.m_bStageOpen);
+        QVERIFY(m_Folder->OpenWithStage(m_Shell));
         cEdChara placed = g_Project.m_Stage.m_Palette.m_Charas.at(1);
         placed.inheritSource = kInheritNone;
         placed.paletteIndex = 0;

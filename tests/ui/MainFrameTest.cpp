@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "CanvasInput.h"
 #include "StarterFolder.h"
 #include "UiTest.h"
 #include "WhileOpen.h"
@@ -43,11 +44,7 @@ class MainFrameTest : public QObject {
         qFatal("no action %s", textStart);
     }
     void Mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held) {
-        const ui::cStageCanvas* canvas = m_Frame->Canvas();
-        const double side = 32 * canvas->Zoom() / 100.0;
-        const QPointF at((cell.x() - canvas->ScrollX() + 0.5) * side, (cell.y() - canvas->ScrollY() + 0.5) * side);
-        QMouseEvent event(type, at, Viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(Viewport(), &event);
+        uitest::SendCellMouse(*m_Frame->Canvas(), type, cell, button, held);
     }
     // A drag with `button` from cell to cell through each cell between; `whileHeld` runs before the release.
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,

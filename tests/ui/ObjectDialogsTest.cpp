@@ -5,12 +5,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "CanvasInput.h"
 #include "StarterFolder.h"
 #include "UiTest.h"
 #include "WhileOpen.h"
 #include "app/Project.h"
-#include "app/ProjectLoad.h"
-#include "starter/StarterProject.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/controls/TextBox.h"
@@ -43,13 +42,7 @@ class ObjectDialogsTest : public QObject {
         return control;
     }
     void RightDoubleClick(QPoint cell) {
-        const ui::cStageCanvas* canvas = m_Frame->Canvas();
-        QWidget* viewport = canvas->viewport();
-        const double side = 32 * canvas->Zoom() / 100.0;
-        const QPointF at((cell.x() - canvas->ScrollX() + 0.5) * side, (cell.y() - canvas->ScrollY() + 0.5) * side);
-        QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
+        uitest::SendCellMouse(*m_Frame->Canvas(), QEvent::MouseButtonDblClick, cell, Qt::RightButton, Qt::RightButton);
     }
     // Opens the placed character's dialog, renames it and takes its faction
     // from its source, then presses `button`.
@@ -82,9 +75,7 @@ private slots:
     void init() {
         m_Shell = {};
         m_Folder = std::make_unique<uitest::cStarterFolder>();
-        QVERIFY(m_Folder->Open(m_Shell));
-        ReopenLastStage(StarterStagePath());
-        QVERIFY(g_Project.m_bStageOpen);
+        QVERIFY(m_Folder->OpenWithStage(m_Shell));
         std::vector<cEdChara>& entries = g_Project.m_Stage.m_Palette.m_Charas;
         QVERIFY(entries.size() >= 2);
         entries.resize(3, entries[1]);  // entry 1 has a neighbour to step to

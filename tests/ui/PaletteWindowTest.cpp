@@ -13,7 +13,6 @@
 #include "WhileOpen.h"
 #include "app/Project.h"
 #include "settings/ToolWindowSlots.h"
-#include "starter/StarterProject.h"
 #include "text/Sjis.h"
 #include "ui/canvas/PictureCache.h"
 #include "ui/controls/CountDialog.h"
@@ -75,9 +74,7 @@ private slots:
     void init() {
         m_Shell = {};
         m_Folder = std::make_unique<uitest::cStarterFolder>();
-        QVERIFY(m_Folder->Open(m_Shell));
-        ReopenLastStage(StarterStagePath());
-        QVERIFY(g_Project.m_bStageOpen);
+        QVERIFY(m_Folder->OpenWithStage(m_Shell));
         // Five stage items that tell themselves apart.
         std::vector<cEdItem>& items = StageItems();
         items.resize(1);

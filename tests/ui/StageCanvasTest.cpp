@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CanvasInput.h"
 #include "UiTest.h"
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
@@ -53,10 +54,7 @@ class StageCanvasTest : public QObject {
         QCoreApplication::sendEvent(Viewport(), &event);
     }
     // The middle of stage cell (x, y) on the viewport as it is scrolled and zoomed now.
-    QPointF CellCentre(int x, int y) const {
-        const double cell = 32 * m_Canvas->Zoom() / 100.0;
-        return {(x - m_Canvas->ScrollX() + 0.5) * cell, (y - m_Canvas->ScrollY() + 0.5) * cell};
-    }
+    QPointF CellCentre(int x, int y) const { return uitest::CellCentre(*m_Canvas, QPoint(x, y)); }
     // A left drag from cell to cell through each cell between them.
     void Drag(QPoint from, QPoint to) {
         Press(CellCentre(from.x(), from.y()));

@@ -30,6 +30,12 @@ public:
         ui::g_PictureCache.Reload();
         return true;
     }
+    // Open, with the starter project's sample stage as the current stage.
+    bool OpenWithStage(platform::cHeadlessShell& shell) {
+        if (!Open(shell)) return false;
+        ReopenLastStage(StarterStagePath());
+        return g_Project.m_bStageOpen;
+    }
     ~cStarterFolder() {
         if (m_Previous.isEmpty()) return;
         ui::g_PictureCache.Reload(cEditorPictures());

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 namespace uitest {
 
@@ -22,6 +24,20 @@ void WhileOpen(Open open, Answer answer) {
     timer.start(0);
     open();
     QVERIFY(answered);
+}
+
+// Answers the modal dialogs that open next, one after the other: each
+// answer finds the dialog then in front.
+inline void AnswerModals(std::vector<std::function<void(QWidget*)>> answers) {
+    if (answers.empty()) return;
+    QTimer::singleShot(0, [answers]() mutable {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown);
+        auto answer = answers.front();
+        answers.erase(answers.begin());
+        AnswerModals(answers);
+        answer(shown);
+    });
 }
 
 }  // namespace uitest
