@@ -232,11 +232,11 @@ void cCommandField::LoadBox() {
         m_Label->setText(FromSjis(slot.Used() ? slot.label : m_Row.label));
     }
     const ctl::eValueType type = scale == 1.0 ? ctl::eValueType::kInt32 : ctl::eValueType::kDouble;
-    const ctl::cValueSpec spec{type, min, max, 1.0 / scale};
-    m_Box->SetSpec(spec);
+    const ctl::cValueSpec valueSpec{type, min, max, 1.0 / scale};
+    m_Box->SetSpec(valueSpec);
     // Wide enough for the longest value of the range, beside its arrows.
     const QString widest = QString::fromStdString(
-        std::max(ctl::FormatValue(spec, min), ctl::FormatValue(spec, max),
+        std::max(ctl::FormatValue(valueSpec, min), ctl::FormatValue(valueSpec, max),
                  [](const std::string& a, const std::string& b) { return a.size() < b.size(); }));
     m_Box->setMinimumWidth(m_Box->fontMetrics().horizontalAdvance(widest + QLatin1Char('0')) + kArrowsWidth);
     m_Box->ShowValue(cmd::GetField(m_Working, m_Row.field) / scale);
