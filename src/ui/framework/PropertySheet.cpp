@@ -57,9 +57,11 @@ bool cPropertySheet::ApplyPages() {
     return true;
 }
 
-void cPropertySheet::showEvent(QShowEvent* event) {
-    if (!m_Loaded) Reload();
-    QDialog::showEvent(event);
+void cPropertySheet::setVisible(bool visible) {
+    // Loaded before the first showing sizes the sheet, so that it is sized
+    // for the values it shows (names and list lines widen the pages).
+    if (visible && !m_Loaded) Reload();
+    QDialog::setVisible(visible);
 }
 
 void cPropertySheet::PageChanged() {

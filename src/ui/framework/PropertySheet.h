@@ -46,11 +46,10 @@ public:
     QPushButton* CancelButton() const { return m_Cancel; }
     QPushButton* ApplyButton() const { return m_Apply; }
 
+    void setVisible(bool visible) override;
+
 signals:
     void Applied();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void PageChanged();
