@@ -110,13 +110,13 @@ bool cReader::CheckCount(uint32_t count, uint32_t maxCount, std::size_t minItemB
     if (!Ok()) return false;
     // The count word was just read: the damage is reported where it starts.
     const std::size_t at = Position() - std::min<std::size_t>(Position(), sizeof(uint32_t));
-    const std::string items = "a list of " + std::to_string(count) + " entries";
+    auto items = [count] { return "a list of " + std::to_string(count) + " entries"; };
     if (count > maxCount) {
-        FailAt(at, items + " where the editor makes at most " + std::to_string(maxCount));
+        FailAt(at, items() + " where the editor makes at most " + std::to_string(maxCount));
     } else if (count > Remaining() / std::max<std::size_t>(minItemBytes, 1)) {
-        FailAt(at, items + " that the " + std::to_string(Remaining()) + " bytes left in the file cannot hold");
+        FailAt(at, items() + " that the " + std::to_string(Remaining()) + " bytes left in the file cannot hold");
     } else if (count > m_AllocationLeft / std::max<std::size_t>(itemMemory, 1)) {
-        FailAt(at, items + " that would take more memory than a file of this size may use (" +
+        FailAt(at, items() + " that would take more memory than a file of this size may use (" +
                        std::to_string((kCeilingBase + kCeilingPerFileByte * m_Size) >> 20) + " MB)");
     } else {
         m_AllocationLeft -= count * itemMemory;

@@ -6,26 +6,22 @@
 #include "base/Log.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
-#include "persist/FieldListPool.h"
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
 #include "persist/StoredString.h"
 
 namespace {
 
-std::size_t EntryBytes(const FieldEntry& e) {
-    return static_cast<std::size_t>(e.count) * static_cast<std::size_t>(e.size);
-}
-
-// Field count if every array entry were registered element by element; a file
-// whose writer grouped arrays differently holds the same bytes (see Load).
-std::size_t SplitFieldCount(const cFieldList& list) {
-    std::size_t n = 0;
-    for (const FieldEntry& e : list.fields) n += static_cast<std::size_t>(e.count);
-    return n;
-}
-
 void RemoveCR(std::string& s) { std::erase(s, '\r'); }
+
+template <class Slot>
+char* At(cRecord& record, const Slot& slot) {
+    return reinterpret_cast<char*>(&record) + slot.offset;
+}
+
+std::string& StringAt(cRecord& record, const cStringSlot& slot) {
+    return *reinterpret_cast<std::string*>(At(record, slot));
+}
 
 }  // namespace
 
@@ -60,97 +56,93 @@ void cRecord::AddString(std::string* member, const char* name) {
 }
 
 void cRecord::Load(cReader& in) {
-    cPooledFieldList list;
-    CollectFields(LoadVersion(), *list);
+    const cFieldLayout& layout = Layout(LoadVersion());
 
     // Plain fields. A shorter list leaves the missing members as they are; a
     // longer one is accepted up to the fully split count (same bytes), and
     // beyond that the file is damaged or foreign.
     uint32_t n = in.U32();
-    std::size_t registered = list->fields.size();
-    if (n > registered && n > SplitFieldCount(*list)) {
+    const std::size_t registered = layout.fields.size();
+    if (n > registered && n > layout.splitCount) {
         in.FailAt(in.Position() - sizeof n,
                   "a record of " + std::to_string(n) + " fields where its kind has " + std::to_string(registered),
                   VectorIndexErrorText(registered, registered, 16));
         return;
     }
-    std::size_t toRead = n < registered ? n : registered;
+    const std::size_t toRead = n < registered ? n : registered;
     for (std::size_t i = 0; i < toRead && in.Ok(); ++i) {
-        const FieldEntry& e = list->fields[i];
-        in.Read(e.data, EntryBytes(e));
+        const cFieldSlot& slot = layout.fields[i];
+        in.Read(At(*this, slot), slot.Bytes());
     }
 
     uint32_t m = in.U32();
     if (!in.Ok()) return;
-    if (m > list->strings.size()) {
+    if (m > layout.strings.size()) {
         in.FailAt(
             in.Position() - sizeof m,
-            "a record of " + std::to_string(m) + " texts where its kind has " + std::to_string(list->strings.size()),
-            VectorIndexErrorText(list->strings.size(), list->strings.size(), 8));
+            "a record of " + std::to_string(m) + " texts where its kind has " + std::to_string(layout.strings.size()),
+            VectorIndexErrorText(layout.strings.size(), layout.strings.size(), 8));
         return;
     }
     for (std::size_t i = 0; i < m && in.Ok(); ++i) {
-        if (!ReadStoredString(in, *list->strings[i].str)) return;
+        if (!ReadStoredString(in, StringAt(*this, layout.strings[i]))) return;
     }
     if (g_StripCR) {
-        for (const StringEntry& e : list->strings) RemoveCR(*e.str);
+        for (const cStringSlot& slot : layout.strings) RemoveCR(StringAt(*this, slot));
     }
 }
 
 void cRecord::Save(cWriter& out) {
-    cPooledFieldList list;
-    CollectFields(g_SaveVersion, *list);
-    out.U32(static_cast<uint32_t>(list->fields.size()));
-    for (const FieldEntry& e : list->fields) out.Write(e.data, EntryBytes(e));
-    out.U32(static_cast<uint32_t>(list->strings.size()));
-    for (const StringEntry& e : list->strings) WriteStoredString(out, *e.str);
+    const cFieldLayout& layout = Layout(g_SaveVersion);
+    out.U32(static_cast<uint32_t>(layout.fields.size()));
+    for (const cFieldSlot& slot : layout.fields) out.Write(At(*this, slot), slot.Bytes());
+    out.U32(static_cast<uint32_t>(layout.strings.size()));
+    for (const cStringSlot& slot : layout.strings) WriteStoredString(out, StringAt(*this, slot));
 }
 
 void cRecord::ResetFields() {
-    cPooledFieldList list;
-    CollectFields(g_SaveVersion, *list);
-    for (const FieldEntry& e : list->fields) std::memset(e.data, 0, EntryBytes(e));
-    for (const StringEntry& e : list->strings) e.str->clear();
+    const cFieldLayout& layout = Layout(g_SaveVersion);
+    for (const cFieldSlot& slot : layout.fields) std::memset(At(*this, slot), 0, slot.Bytes());
+    for (const cStringSlot& slot : layout.strings) StringAt(*this, slot).clear();
 }
 
 void cRecord::CopyFields(cRecord& other) {
-    cPooledFieldList mine, theirs;
-    CollectFields(g_SaveVersion, *mine);
-    other.CollectFields(g_SaveVersion, *theirs);
-    for (std::size_t i = 0; i < mine->fields.size() && i < theirs->fields.size(); ++i) {
-        const FieldEntry& to = mine->fields[i];
-        const FieldEntry& from = theirs->fields[i];
-        if (to.size == from.size && to.count == from.count) std::memmove(to.data, from.data, EntryBytes(to));
+    const cFieldLayout& mine = Layout(g_SaveVersion);
+    const cFieldLayout& theirs = other.Layout(g_SaveVersion);
+    for (std::size_t i = 0; i < mine.fields.size() && i < theirs.fields.size(); ++i) {
+        const cFieldSlot& to = mine.fields[i];
+        const cFieldSlot& from = theirs.fields[i];
+        if (to.size == from.size && to.count == from.count) std::memmove(At(*this, to), At(other, from), to.Bytes());
     }
-    for (std::size_t i = 0; i < mine->strings.size() && i < theirs->strings.size(); ++i) {
-        *mine->strings[i].str = *theirs->strings[i].str;
+    for (std::size_t i = 0; i < mine.strings.size() && i < theirs.strings.size(); ++i) {
+        StringAt(*this, mine.strings[i]) = StringAt(other, theirs.strings[i]);
     }
 }
 
 namespace {
 
 template <class T>
-bool ElementsEqual(const void* a, const void* b, int count) {
+bool ElementsEqual(const char* a, const char* b, int count) {
     for (int i = 0; i < count; ++i) {
         T x, y;
-        std::memcpy(&x, static_cast<const char*>(a) + i * sizeof(T), sizeof(T));
-        std::memcpy(&y, static_cast<const char*>(b) + i * sizeof(T), sizeof(T));
+        std::memcpy(&x, a + i * sizeof(T), sizeof(T));
+        std::memcpy(&y, b + i * sizeof(T), sizeof(T));
         if (!(x == y)) return false;
     }
     return true;
 }
 
-bool EntriesEqual(const FieldEntry& a, const FieldEntry& b) {
-    if (a.size != b.size || a.count != b.count) return false;
-    switch (a.size) {
+// Element by element, so that doubles compare as numbers (0.0 equals -0.0).
+bool SlotsEqual(const cFieldSlot& slot, const char* a, const char* b) {
+    switch (slot.size) {
         case 1:
-            return ElementsEqual<uint8_t>(a.data, b.data, a.count);
+            return ElementsEqual<uint8_t>(a, b, slot.count);
         case 2:
-            return ElementsEqual<uint16_t>(a.data, b.data, a.count);
+            return ElementsEqual<uint16_t>(a, b, slot.count);
         case 4:
-            return ElementsEqual<uint32_t>(a.data, b.data, a.count);
+            return ElementsEqual<uint32_t>(a, b, slot.count);
         default:
-            return ElementsEqual<double>(a.data, b.data, a.count);
+            return ElementsEqual<double>(a, b, slot.count);
     }
 }
 
@@ -159,23 +151,22 @@ bool EntriesEqual(const FieldEntry& a, const FieldEntry& b) {
 int cRecord::EqualFields(cRecord& other) {
     PrepareFields(g_SaveVersion);
     other.PrepareFields(g_SaveVersion);
-    cPooledFieldList mine, theirs;
-    CollectFields(g_SaveVersion, *mine);
-    other.CollectFields(g_SaveVersion, *theirs);
-    if (mine->fields.size() != theirs->fields.size() || mine->strings.size() != theirs->strings.size()) return 0;
-    for (std::size_t i = 0; i < mine->fields.size(); ++i) {
-        if (!EntriesEqual(mine->fields[i], theirs->fields[i])) return 0;
+    const cFieldLayout& mine = Layout(g_SaveVersion);
+    const cFieldLayout& theirs = other.Layout(g_SaveVersion);
+    if (mine.fields.size() != theirs.fields.size() || mine.strings.size() != theirs.strings.size()) return 0;
+    for (std::size_t i = 0; i < mine.fields.size(); ++i) {
+        const cFieldSlot& a = mine.fields[i];
+        const cFieldSlot& b = theirs.fields[i];
+        if (a.size != b.size || a.count != b.count || !SlotsEqual(a, At(*this, a), At(other, b))) return 0;
     }
-    for (std::size_t i = 0; i < mine->strings.size(); ++i) {
-        if (*mine->strings[i].str != *theirs->strings[i].str) return 0;
+    for (std::size_t i = 0; i < mine.strings.size(); ++i) {
+        if (StringAt(*this, mine.strings[i]) != StringAt(other, theirs.strings[i])) return 0;
     }
     return 1;
 }
 
 void cRecord::StripCR() {
-    cPooledFieldList list;
-    CollectFields(g_SaveVersion, *list);
-    for (const StringEntry& e : list->strings) RemoveCR(*e.str);
+    for (const cStringSlot& slot : Layout(g_SaveVersion).strings) RemoveCR(StringAt(*this, slot));
 }
 
 int cRecord::LoadFile(const std::string& path) {

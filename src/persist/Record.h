@@ -2,20 +2,21 @@
 // cRecord: base of every persistent object. A class lists its members once in
 // RegisterFields(version); Load, Save, reset, copy and compare walk that list.
 //
-// The list is not kept in the record: each operation collects it into a
-// short-lived cFieldList, so records stay small (an empty stage cell costs only
-// its members) and a copied record can never hold pointers into another one.
+// The list is not kept in the record: it is worked out once per class and data
+// version as offsets from the record (cFieldLayout), so records stay small (an
+// empty stage cell costs only its members) and a copied record can never hold
+// pointers into another one. RegisterFields may depend on the version only.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "persist/FieldLayout.h"
+
 class cJsonWriter;
 class cReader;
 class cWriter;
-
-enum class eFieldKind : uint8_t { kUnsigned, kSigned, kFloat };
 
 struct FieldEntry {
     void* data;        // first element
@@ -68,6 +69,8 @@ public:
 
     // The registration list for `version`, filled by RegisterFields.
     void CollectFields(int version, cFieldList& list);
+    // The same list as offsets, worked out once per class and version.
+    virtual const cFieldLayout& Layout(int version) = 0;
 
     // Scratch copies for the all-or-nothing load (see cRecordOf).
     virtual std::unique_ptr<cRecord> CloneRecord() const = 0;
@@ -108,11 +111,17 @@ private:
     }
 };
 
-// Implements the scratch-copy operations for a concrete record class:
+// Implements the scratch-copy operations and the layout cache for a concrete
+// record class, which is final so that its layouts are its own:
 //   class cEdFoo : public cRecordOf<cEdFoo> { ... };
 template <class Derived, class Base = cRecord>
 class cRecordOf : public Base {
 public:
+    const cFieldLayout& Layout(int version) final {
+        static cLayoutCache cache;
+        Derived& self = static_cast<Derived&>(*this);
+        return cache.Get(self, version, &self, sizeof(Derived));
+    }
     std::unique_ptr<cRecord> CloneRecord() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -3,12 +3,11 @@
 #include <cstring>
 
 #include "persist/DataVersion.h"
-#include "persist/FieldListPool.h"
 
 namespace {
 
-void DumpElement(const FieldEntry& e, int index, cJsonWriter& out) {
-    const char* p = static_cast<const char*>(e.data) + static_cast<std::size_t>(index) * e.size;
+void DumpElement(const cFieldSlot& e, const char* data, int index, cJsonWriter& out) {
+    const char* p = data + static_cast<std::size_t>(index) * e.size;
     auto read = [p](auto value) {
         std::memcpy(&value, p, sizeof value);
         return value;
@@ -43,24 +42,24 @@ void DumpRecord(cRecord& record, cJsonWriter& out) {
 }
 
 void DumpFields(cRecord& record, cJsonWriter& out) {
-    cPooledFieldList list;
-    record.CollectFields(g_SaveVersion, *list);
+    const cFieldLayout& layout = record.Layout(g_SaveVersion);
+    const char* base = reinterpret_cast<const char*>(&record);
     int index = 0;
-    for (const FieldEntry& e : list->fields) {
+    for (const cFieldSlot& e : layout.fields) {
         out.Key(e.name ? e.name : "field" + std::to_string(index));
         if (e.count == 1) {
-            DumpElement(e, 0, out);
+            DumpElement(e, base + e.offset, 0, out);
         } else {
             out.BeginArray();
-            for (int i = 0; i < e.count; ++i) DumpElement(e, i, out);
+            for (int i = 0; i < e.count; ++i) DumpElement(e, base + e.offset, i, out);
             out.EndArray();
         }
         ++index;
     }
     index = 0;
-    for (const StringEntry& e : list->strings) {
+    for (const cStringSlot& e : layout.strings) {
         out.Key(e.name ? e.name : "string" + std::to_string(index));
-        out.SjisText(*e.str);
+        out.SjisText(*reinterpret_cast<const std::string*>(base + e.offset));
         ++index;
     }
 }
