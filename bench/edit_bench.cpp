@@ -17,6 +17,7 @@
 #include "BenchSupport.h"
 #include "app/Project.h"
 #include "persist/DataVersion.h"
+#include "platform/HugePages.h"
 #include "stage/RecordMemory.h"
 
 namespace {
@@ -151,7 +152,7 @@ bool RunChild(const char* self, const char* mode, std::map<std::string, std::vec
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         // Without the per-thread cache a freed block leaves the heap's count at once.
-        if (std::strcmp(mode, "--memory") == 0) setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+        if (std::strcmp(mode, "--memory") == 0) setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1", 1);
         execl(self, self, mode, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -169,6 +170,7 @@ bool RunChild(const char* self, const char* mode, std::map<std::string, std::vec
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::RestartWithHugePages(argv);  // as the editor runs
     if (argc > 1 && std::strcmp(argv[1], "--times") == 0) return Times();
     if (argc > 1 && std::strcmp(argv[1], "--memory") == 0) return PenStepMemory();
     std::map<std::string, std::vector<double>> figures;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "persist/DataVersion.h"
+#include "platform/HugePages.h"
 #include "stage/StageFileSafety.h"
 
 #include "BenchSupport.h"
@@ -45,7 +46,8 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int /*argc*/, char** argv) {
+    platform::RestartWithHugePages(argv);  // as the editor runs
     StartProject();
     const auto folder = std::filesystem::temp_directory_path() / "quorvan-backup-bench";
     std::filesystem::create_directories(folder / "data" / "stg4");

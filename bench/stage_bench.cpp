@@ -27,6 +27,7 @@
 #include "BenchSupport.h"
 #include "FreshProcess.h"
 #include "persist/DataVersion.h"
+#include "platform/HugePages.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +169,16 @@ double Phase(std::vector<std::string> args, const char* value = "seconds") {
     return Spawn(args).values.at(value);
 }
 
+// The same phase with the C library's ordinary 4 KB pages: the limit as a
+// program that does not ask for huge pages meets it.
+double PhaseSmallPages(std::vector<std::string> args) {
+    const std::string tunables = std::getenv("GLIBC_TUNABLES") ? std::getenv("GLIBC_TUNABLES") : "";
+    ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", 1);
+    const double seconds = Phase(std::move(args));
+    ::setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
+    return seconds;
+}
+
 struct cSpread {
     double median, low, high;
 };
@@ -188,7 +199,7 @@ std::string Show(const std::vector<double>& v, const char* format) {
 }
 
 struct cSizeFigures {
-    std::vector<double> save, write, load, read, peak, stage, saveRatio, loadRatio, peakRatio;
+    std::vector<double> save, write, load, read, readHuge, peak, stage, saveRatio, loadRatio, loadRatioHuge, peakRatio;
     double fileBytes = 0;
 };
 
@@ -200,13 +211,15 @@ cSizeFigures MeasureSize(int side, int runs, const fs::path& folder) {
     for (int r = 0; r < runs; ++r) {
         f.save.push_back(Phase({"save", n, file}));
         f.write.push_back(Phase({"write", file, copy}));
-        f.read.push_back(Phase({"read", file}));
+        f.read.push_back(PhaseSmallPages({"read", file}));
+        f.readHuge.push_back(Phase({"read", file}));
         cRun load = Spawn({g_Self, "load", file});
         f.load.push_back(load.values.at("seconds"));
         f.stage.push_back(load.values.at("stage"));
         f.peak.push_back(load.values.at("peak"));
         f.saveRatio.push_back(f.save.back() / f.write.back());
         f.loadRatio.push_back(f.load.back() / f.read.back());
+        f.loadRatioHuge.push_back(f.load.back() / f.readHuge.back());
         f.peakRatio.push_back(f.peak.back() / f.stage.back());
     }
     f.fileBytes = static_cast<double>(fs::file_size(file));
@@ -235,16 +248,18 @@ int Driver(int argc, char** argv) {
 
     std::printf("%d runs per figure, each phase in a fresh process; median (lowest–highest)\n\n", runs);
     std::printf(
-        "| cells | file MB | save s | write+fsync s | save ratio | load s | read s | load ratio "
-        "| load peak / stage | µs per cell save, load |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        "| cells | file MB | save s | write+fsync s | save ratio | load s | read s (4 KB pages) | load ratio "
+        "| read s (huge pages) | load ratio to it | load peak / stage | µs per cell save, load |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     cSizeFigures largest;
     for (int side : sides) {
         cSizeFigures f = MeasureSize(side, runs, folder);
         const double cells = static_cast<double>(side) * side;
-        std::printf("| %d² | %.1f | %s | %s | %s | %s | %s | %s | %s | %.2f, %.2f |\n", side, f.fileBytes / 1e6,
-                    Show(f.save, "%.3f").c_str(), Show(f.write, "%.3f").c_str(), Show(f.saveRatio, "%.2f").c_str(),
-                    Show(f.load, "%.3f").c_str(), Show(f.read, "%.3f").c_str(), Show(f.loadRatio, "%.2f").c_str(),
-                    Show(f.peakRatio, "%.3f").c_str(), Summary(f.save).median / cells * 1e6,
+        std::printf("| %d² | %.1f | %s | %s | %s | %s | %s | %s | %s | %s | %s | %.2f, %.2f |\n", side,
+                    f.fileBytes / 1e6, Show(f.save, "%.3f").c_str(), Show(f.write, "%.3f").c_str(),
+                    Show(f.saveRatio, "%.2f").c_str(), Show(f.load, "%.3f").c_str(), Show(f.read, "%.3f").c_str(),
+                    Show(f.loadRatio, "%.2f").c_str(), Show(f.readHuge, "%.3f").c_str(),
+                    Show(f.loadRatioHuge, "%.2f").c_str(), Show(f.peakRatio, "%.3f").c_str(), Summary(f.save).median / cells * 1e6,
                     Summary(f.load).median / cells * 1e6);
         std::fflush(stdout);
         largest = f;
@@ -283,6 +298,7 @@ int Driver(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::RestartWithHugePages(argv);  // as the editor and the tool run
     g_Self = fs::canonical("/proc/self/exe").string();
     StartProject();
     const std::string phase = argc > 1 ? argv[1] : "";

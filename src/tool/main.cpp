@@ -14,6 +14,7 @@
 #include "persist/DataVersion.h"
 #include "persist/Path.h"
 #include "persist/RecordFile.h"
+#include "platform/HugePages.h"
 #include "stage/StageFileSafety.h"
 #include "starter/StarterProject.h"
 #include "text/Sjis.h"
@@ -202,6 +203,7 @@ int Types() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::RestartWithHugePages(argv);
     auto args = ParseArgs(argc, argv);
     if (!args || (args->starter && args->command != "new-project")) {
         std::fputs(kUsage, stderr);

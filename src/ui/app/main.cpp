@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/Startup.h"
+#include "platform/HugePages.h"
 #include "ui/app/Application.h"
 #include "ui/app/InstanceLock.h"
 #include "ui/app/MainFrame.h"
@@ -12,6 +13,7 @@
 #include "ui/platform/QtShell.h"
 
 int main(int argc, char** argv) {
+    platform::RestartWithHugePages(argv);
     QApplication app(argc, argv);
     ui::ConfigureApplication(app);
     const QStringList args = QApplication::arguments();
