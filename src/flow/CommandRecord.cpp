@@ -27,8 +27,13 @@ public:
 };
 
 template <class T>
-std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& p) {
-    return p ? std::make_unique<T>(*p) : nullptr;
+void AssignOptional(std::unique_ptr<T>& to, const std::unique_ptr<T>& from) {
+    if (!from)
+        to.reset();
+    else if (to)
+        *to = *from;
+    else
+        to = std::make_unique<T>(*from);
 }
 
 template <class T>
@@ -69,24 +74,29 @@ cEdCommand::~cEdCommand() = default;
 cEdCommand::cEdCommand(cEdCommand&& other) noexcept = default;
 cEdCommand& cEdCommand::operator=(cEdCommand&& other) noexcept = default;
 
-cEdCommand::cEdCommand(const cEdCommand& other)
-    : cRecordOf<cEdCommand>(other),
-      m_Host(other.m_Host),
-      m_Kind(other.m_Kind),
-      m_Text(other.m_Text),
-      m_Time(other.m_Time),
-      m_TimePerClone(other.m_TimePerClone),
-      m_Parallel(other.m_Parallel),
-      m_Sound(other.m_Sound),
-      m_SoundOnScreenOnly(other.m_SoundOnScreenOnly),
-      m_Anime(other.m_Anime),
-      m_Move(CopyOf(other.m_Move)),
-      m_Shot(CopyOf(other.m_Shot)),
-      m_Flows(other.m_Flows),
-      m_Params(other.m_Params) {}
+// Copies reuse what this command already holds (its movement and action
+// records, its parameter buffer): re-resolving a layer's inherited flows, as
+// undo and redo do for every restored cell, then allocates nothing.
+cEdCommand::cEdCommand(const cEdCommand& other) : cRecordOf<cEdCommand>(other) { *this = other; }
 
 cEdCommand& cEdCommand::operator=(const cEdCommand& other) {
-    if (this != &other) *this = cEdCommand(other);
+    if (this == &other) return *this;
+    m_Host = other.m_Host;
+    m_Kind = other.m_Kind;
+    m_Text = other.m_Text;
+    m_Time = other.m_Time;
+    m_TimePerClone = other.m_TimePerClone;
+    m_Parallel = other.m_Parallel;
+    m_Sound = other.m_Sound;
+    m_SoundOnScreenOnly = other.m_SoundOnScreenOnly;
+    m_Anime = other.m_Anime;
+    AssignOptional(m_Move, other.m_Move);
+    AssignOptional(m_Shot, other.m_Shot);
+    m_Params = other.m_Params;
+    // Last, through a copy: `other` may sit inside these flows.
+    if (m_Flows.empty() && other.m_Flows.empty()) return *this;
+    std::vector<cEdFlow> flows = other.m_Flows;
+    m_Flows = std::move(flows);
     return *this;
 }
 

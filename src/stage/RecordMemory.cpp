@@ -17,7 +17,8 @@ namespace {
 std::size_t Block(std::size_t bytes) { return bytes == 0 ? 0 : std::max<std::size_t>(32, (bytes + 8 + 15) / 16 * 16); }
 
 // A text short enough for the string's own buffer allocates nothing.
-std::size_t Heap(const std::string& s) { return s.capacity() > std::string().capacity() ? Block(s.capacity() + 1) : 0; }
+const std::size_t kInlineText = std::string().capacity();
+std::size_t Heap(const std::string& s) { return s.capacity() > kInlineText ? Block(s.capacity() + 1) : 0; }
 
 std::size_t Heap(const cEdCond&) { return 0; }
 std::size_t Heap(const cEdKeyCond& k) { return Block(k.m_Keys.capacity()); }

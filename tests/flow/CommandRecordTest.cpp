@@ -100,6 +100,17 @@ TEST_F(CommandRecordTest, CopiesOwnTheirOptionalRecordsAndFlows) {
     cEdCommand withMove = c;
     withMove.m_Move = std::make_unique<cEdMove>();
     EXPECT_FALSE(withMove == c);
+
+    // Assigning over a command that has its own parts keeps them separate.
+    copy = c;
+    EXPECT_NE(copy.m_Shot.get(), c.m_Shot.get());
+    EXPECT_TRUE(copy == c);
+
+    // A command may take the value of one nested in its own flows.
+    cEdCommand outer = c;
+    outer.m_Flows[0].m_Commands.push_back(withMove);
+    outer = outer.m_Flows[0].m_Commands[0];
+    EXPECT_TRUE(outer == withMove);
 }
 
 TEST_F(CommandRecordTest, DamagedStreamsFailCleanly) {
