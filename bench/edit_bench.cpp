@@ -27,8 +27,7 @@ constexpr int kRuns = 3;
 
 void Figure(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
 
-// The machine's own limit for the same bytes: copying the layer's records, as
-// plain bytes, into freshly allocated memory.
+
 struct cTimes {
     double wall = 0;
     double cpu = 0;  // of this process: what the work costs apart from waiting for a core
@@ -48,12 +47,20 @@ private:
     double m_Cpu = CpuSeconds();
 };
 
+// The machine's own limit for the same bytes: as many bytes as the layer's
+// records and their heap parts (flows, commands, conditions) hold, copied as
+// plain bytes into freshly allocated memory.
 template <class T>
 cTimes CopyTimes(const std::vector<T>& layer) {
-    const std::size_t bytes = layer.size() * sizeof(T);
+    const std::size_t records = layer.size() * sizeof(T);
+    std::size_t bytes = records;
+    for (const T& cell : layer) bytes += HeapBytes(cell);
+    const char* from = reinterpret_cast<const char*>(layer.data());
     cTimer timer;
     std::unique_ptr<char[]> fresh(new char[bytes]);
-    std::memcpy(fresh.get(), static_cast<const void*>(layer.data()), bytes);
+    for (std::size_t done = 0; done < bytes; done += records) {
+        std::memcpy(fresh.get() + done, from, std::min(records, bytes - done));
+    }
     asm volatile("" : : "g"(fresh.get()) : "memory");  // the copy must happen
     return timer.Lap();
 }
@@ -70,7 +77,6 @@ void FillUndoRedo(const char* name, int layer) {
     state.SetTool(kToolFill);
     cEditTarget target = g_Project.EditTarget();
     state.TakeBrush<T>(target, kPaletteStage, 1);
-    const cTimes copy = CopyTimes(stage.Layer<T>());
     const std::string prefix = name;
 
     cTimer timer;
@@ -82,6 +88,7 @@ void FillUndoRedo(const char* name, int layer) {
     state.Redo(target);
     const cTimes redo = timer.Lap();
     if (stage.Layer<T>()[stage.CellIndex(kSide - 1, kSide - 1)].IsEmpty()) std::fprintf(stderr, "fill failed\n");
+    const cTimes copy = CopyTimes(stage.Layer<T>());  // of the filled layer
 
     for (const auto& [what, times] : {std::pair("fill", fill), std::pair("undo", undo), std::pair("redo", redo)}) {
         Figure((prefix + "." + what + "_ms").c_str(), times.wall * 1e3);
