@@ -44,9 +44,10 @@ inline cEdChara FullChara() {
     cEdChara chara;
     chara.graphic = 1;
     chara.m_Name = "enemy";
-    chara.m_Flows.resize(1);
+    std::vector<cEdFlow>& flows = chara.m_Flows.Edit();
+    flows.resize(1);
     for (eCommandKind kind : {kCmdWait, kCmdStraightMove, kCmdShot, kCmdJump}) {
-        chara.m_Flows[0].m_Commands.push_back(cmd::NewCommand(kHostFlow, HostKindNumber(kHostFlow, kind)));
+        flows[0].m_Commands.push_back(cmd::NewCommand(kHostFlow, HostKindNumber(kHostFlow, kind)));
     }
     return chara;
 }

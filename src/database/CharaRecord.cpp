@@ -1,5 +1,7 @@
 #include "database/CharaRecord.h"
 
+#include <algorithm>
+
 #include "database/PlacedChildren.h"
 #include "database/DatabaseLists.h"
 #include "flow/FlowListLimits.h"
@@ -71,7 +73,9 @@ void cEdChara::Load(cReader& in) {
     LoadCell(*this, in);
     heldItemOrdinal = in.I32();
     LoadInheritAndConds(*this, in);
-    LoadVector(m_Flows, in, kFlowListLimit);
+    std::vector<cEdFlow> flows;
+    LoadVector(flows, in, kFlowListLimit);
+    m_Flows.Assign(std::move(flows));
     if (!in.Ok()) return;
     if (LoadVersion() < kDataVersion) Migrate(LoadVersion());
     Validate();
@@ -83,7 +87,10 @@ void cEdChara::Save(cWriter& out) {
     SaveCell(*this, out);
     out.I32(heldItemOrdinal);
     SaveInheritAndConds(*this, out);
-    SaveVector(m_Flows, out);
+    if (m_Flows.empty())
+        out.U32(0);
+    else
+        SaveVector(m_Flows.EditForAll(), out);  // commands normalise as they save, alike for every holder
 }
 
 void cEdChara::DumpChildren(cJsonWriter& out) {
@@ -92,7 +99,8 @@ void cEdChara::DumpChildren(cJsonWriter& out) {
     out.Int(heldItemOrdinal);
     DumpInheritAndConds(*this, out);
     out.Key("flows");
-    DumpVector(m_Flows, out);
+    std::vector<cEdFlow> none;
+    DumpVector(m_Flows.empty() ? none : m_Flows.EditForAll(), out);  // a dump changes nothing
 }
 
 namespace {
@@ -138,12 +146,22 @@ void cEdChara::Validate() {
     if (!InList(m_StartEffect, charaEffects)) m_StartEffect = 0;
     if (!InList(m_DeathEffect, charaEffects)) m_DeathEffect = 0;
     if (!InList(m_BodyEffect, DatabaseCount(eDbList::kEffect))) m_BodyEffect = 0;
-    for (cEdFlow& flow : m_Flows) flow.Normalise();
-    RemoveEmptyFlows(m_Flows);
+    if (m_Flows.empty()) return;
+    // Normalising depends only on the flows and the project's lists, so every
+    // character sharing these flows would make the same change.
+    std::vector<cEdFlow>& flows = m_Flows.EditForAll();
+    for (cEdFlow& flow : flows) flow.Normalise();
+    RemoveEmptyFlows(flows);
 }
 
 void cEdChara::RepairPaletteRefs() {
-    for (cEdFlow& flow : m_Flows) ::RepairPaletteRefs(flow.m_Commands);
+    // Which palette entries exist depends on the stage, and a palette entry
+    // may share its flows with placed characters: mend a copy of our own.
+    const auto broken = [](const cEdFlow& flow) {
+        return std::ranges::any_of(flow.m_Commands, &cEdCommand::PaletteRefsBroken);
+    };
+    if (std::ranges::none_of(m_Flows, broken)) return;
+    for (cEdFlow& flow : m_Flows.Edit()) ::RepairPaletteRefs(flow.m_Commands);
 }
 
 bool operator==(const cEdChara& a, const cEdChara& b) { return PlacedEqual(a, b, &cEdChara::m_Flows); }

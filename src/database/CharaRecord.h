@@ -11,6 +11,7 @@
 #include "flow/CondRecord.h"
 #include "flow/FlowRecords.h"
 #include "persist/Record.h"
+#include "persist/SharedList.h"
 
 inline constexpr std::size_t kCharaGroupCount = 37;
 
@@ -41,7 +42,9 @@ public:
     // cell stay small; the file order is RegisterFields'.
     std::string m_Name;
     std::vector<cEdCond> m_Conds;  // appearance conditions
-    std::vector<cEdFlow> m_Flows;  // behaviour, in the order the flow page shows
+    // Behaviour, in the order the flow page shows; characters that behave
+    // alike share it (see cSharedList: change it through Edit()).
+    cSharedList<cEdFlow> m_Flows;
     cInheritFlags<kCharaGroupCount> m_bbInherit;
 
     int32_t m_HP = 10;

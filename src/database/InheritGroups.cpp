@@ -39,7 +39,7 @@ static_assert(std::size(kBlockGroups) == kBlockGroupCount);
 // empty flow for it, which validation drops again while it stays empty.
 void CopyFlows(C& to, const C& from) {
     to.m_Flows = from.m_Flows;
-    if (to.m_Flows.empty()) to.m_Flows.emplace_back();
+    if (to.m_Flows.empty()) to.m_Flows.Edit().emplace_back();
 }
 
 const cInheritGroup<C> kCharaGroups[] = {

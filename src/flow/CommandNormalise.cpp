@@ -1,6 +1,8 @@
 // Validation of commands against the database and the palettes. A number
 // outside its list (negative ones included: they can only come from damaged
 // files) is replaced by the kind's fallback; nothing is refused.
+#include <type_traits>
+
 #include "flow/CommandRecord.h"
 #include "flow/FlowRecords.h"
 #include "database/DatabaseLists.h"
@@ -54,29 +56,53 @@ void cEdCommand::Normalise() {
     for (cEdFlow& flow : m_Flows) flow.Normalise();
 }
 
-void cEdCommand::RepairPaletteRefs() {
-    const eCommandKind kind = Kind();
-    if ((kind == kCmdShot || kind == kCmdSword) && m_Shot) {
-        cEdShot& s = *m_Shot;
+namespace {
+
+// One rule for both: with a const command it only tells whether a reference
+// is broken, with a command it mends them all.
+template <class Command>
+bool RepairRefs(Command& c) {
+    constexpr bool kMend = !std::is_const_v<Command>;
+    bool broken = false;
+    const eCommandKind kind = c.Kind();
+    if ((kind == kCmdShot || kind == kCmdSword) && c.m_Shot) {
+        auto& s = *c.m_Shot;
         if (s.m_ItemPalette == kItemPaletteCommon || s.m_ItemPalette == kItemPaletteStage) {
             ePaletteKind palette = s.m_ItemPalette == kItemPaletteCommon ? kPaletteCommon : kPaletteStage;
             if (!InList(s.m_Item, PaletteCount(palette, kPaletteItems))) {
-                s.m_ItemPalette = kItemPaletteNone;
-                s.m_Item = 0;
+                broken = true;
+                if constexpr (kMend) {
+                    s.m_ItemPalette = kItemPaletteNone;
+                    s.m_Item = 0;
+                }
             }
         }
     }
-    if ((kind == kCmdSummonBlock || kind == kCmdSummonChara || kind == kCmdSummonItem) && m_Shot) {
-        cEdShot& s = *m_Shot;
+    if ((kind == kCmdSummonBlock || kind == kCmdSummonChara || kind == kCmdSummonItem) && c.m_Shot) {
+        auto& s = *c.m_Shot;
         if ((s.m_Palette == kSummonCommon || s.m_Palette == kSummonStage) &&
             !InList(s.m_Record, PaletteCount(static_cast<ePaletteKind>(s.m_Palette), SummonedObject(kind)))) {
-            s.m_Record = 1;
+            broken = true;
+            if constexpr (kMend) s.m_Record = 1;
         }
     }
-    if (kind == kCmdObtainItem && m_Params.size() >= 2 &&
-        (m_Params[0] == kPaletteCommon || m_Params[0] == kPaletteStage) &&
-        !InList(m_Params[1], PaletteCount(static_cast<ePaletteKind>(m_Params[0]), kPaletteItems))) {
-        m_Params[1] = 1;
+    if (kind == kCmdObtainItem && c.m_Params.size() >= 2 &&
+        (c.m_Params[0] == kPaletteCommon || c.m_Params[0] == kPaletteStage) &&
+        !InList(c.m_Params[1], PaletteCount(static_cast<ePaletteKind>(c.m_Params[0]), kPaletteItems))) {
+        broken = true;
+        if constexpr (kMend) c.m_Params[1] = 1;
     }
-    for (cEdFlow& flow : m_Flows) ::RepairPaletteRefs(flow.m_Commands);
+    for (auto& flow : c.m_Flows) {
+        for (auto& nested : flow.m_Commands) {
+            broken = RepairRefs(nested) || broken;
+            if (broken && !kMend) return true;
+        }
+    }
+    return broken;
 }
+
+}  // namespace
+
+void cEdCommand::RepairPaletteRefs() { RepairRefs(*this); }
+
+bool cEdCommand::PaletteRefsBroken() const { return RepairRefs(*this); }

@@ -58,6 +58,8 @@ public:
     // Repairs summoned-record and obtained-item numbers beyond their palette,
     // here and in the nested flows.
     void RepairPaletteRefs();
+    // Whether RepairPaletteRefs would change anything.
+    bool PaletteRefsBroken() const;
 
     void RegisterFields(int version) override;
     void Load(cReader& in) override;

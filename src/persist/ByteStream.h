@@ -42,6 +42,14 @@ public:
     void FailAt(std::size_t offset, const std::string& reason, const std::string& logText = {});
 
     // Copies n bytes to dest; fails (filling dest with zeros) when fewer remain.
+    // The next `n` bytes where they lie, when the block read last holds them
+    // all; null (and nothing consumed) otherwise, or after an error.
+    const char* Take(std::size_t n) {
+        if (!m_Error.empty() || n > m_Bytes.size() - m_Pos) return nullptr;
+        const char* at = m_Bytes.data() + m_Pos;
+        m_Pos += n;
+        return at;
+    }
     bool Read(void* dest, std::size_t n) {
         if (m_Error.empty() && n <= m_Bytes.size() - m_Pos) {
             if (n > 0) std::memcpy(dest, m_Bytes.data() + m_Pos, n);
@@ -96,6 +104,13 @@ public:
         if (n > m_Capacity - m_Size) Grow(n);  // may pass the buffer on first
         if (n > 0) std::memcpy(m_pData.get() + m_Size, src, n);
         m_Size += n;
+    }
+    // Room for the next `n` bytes, which the caller fills at once.
+    char* Append(std::size_t n) {
+        if (n > m_Capacity - m_Size) Grow(n);
+        char* at = m_pData.get() + m_Size;
+        m_Size += n;
+        return at;
     }
     void U8(uint8_t v) { Write(&v, 1); }
     void U16(uint16_t v) { Write(&v, 2); }

@@ -27,6 +27,7 @@ std::unique_ptr<const cFieldLayout> BuildLayout(cRecord& record, int version, co
         layout->fields.push_back(
             cFieldSlot{OffsetWithin(record, e.data, bytes, objectBegin, objectBytes), e.count, e.size, e.kind, e.name});
         layout->splitCount += static_cast<std::size_t>(e.count);
+        layout->fileBytes.push_back(layout->fileBytes.back() + bytes);
     }
     layout->strings.reserve(list.strings.size());
     for (const StringEntry& e : list.strings) {

@@ -33,6 +33,8 @@ struct cStringSlot {
 struct cFieldLayout {
     std::vector<cFieldSlot> fields;
     std::vector<cStringSlot> strings;
+    // Bytes the first i fields take in a file, for every i up to fields.size().
+    std::vector<std::size_t> fileBytes{0};
     // Field count if every array were registered element by element; a file
     // whose writer grouped arrays differently holds the same bytes.
     std::size_t splitCount = 0;

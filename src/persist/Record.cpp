@@ -19,6 +19,27 @@ char* At(cRecord& record, const Slot& slot) {
     return reinterpret_cast<char*>(&record) + slot.offset;
 }
 
+// One field between a record and its bytes in a file; single values are
+// copied by width so that the compiler can do it in one move.
+void CopySlot(char* to, const char* from, const cFieldSlot& slot) {
+    switch (slot.count == 1 ? slot.size : 0) {
+        case 1:
+            std::memcpy(to, from, 1);
+            break;
+        case 2:
+            std::memcpy(to, from, 2);
+            break;
+        case 4:
+            std::memcpy(to, from, 4);
+            break;
+        case 8:
+            std::memcpy(to, from, 8);
+            break;
+        default:
+            std::memcpy(to, from, slot.Bytes());
+    }
+}
+
 std::string& StringAt(cRecord& record, const cStringSlot& slot) {
     return *reinterpret_cast<std::string*>(At(record, slot));
 }
@@ -70,9 +91,19 @@ void cRecord::Load(cReader& in) {
         return;
     }
     const std::size_t toRead = n < registered ? n : registered;
-    for (std::size_t i = 0; i < toRead && in.Ok(); ++i) {
-        const cFieldSlot& slot = layout.fields[i];
-        in.Read(At(*this, slot), slot.Bytes());
+    if (const char* bytes = in.Take(layout.fileBytes[toRead])) {
+        for (std::size_t i = 0; i < toRead; ++i) {
+            const cFieldSlot& slot = layout.fields[i];
+            CopySlot(At(*this, slot), bytes, slot);
+            bytes += slot.Bytes();
+        }
+    } else {
+        // Across a block boundary, or short: field by field, which also
+        // reports where a cut file ends.
+        for (std::size_t i = 0; i < toRead && in.Ok(); ++i) {
+            const cFieldSlot& slot = layout.fields[i];
+            in.Read(At(*this, slot), slot.Bytes());
+        }
     }
 
     uint32_t m = in.U32();
@@ -95,7 +126,11 @@ void cRecord::Load(cReader& in) {
 void cRecord::Save(cWriter& out) {
     const cFieldLayout& layout = Layout(g_SaveVersion);
     out.U32(static_cast<uint32_t>(layout.fields.size()));
-    for (const cFieldSlot& slot : layout.fields) out.Write(At(*this, slot), slot.Bytes());
+    char* bytes = out.Append(layout.fileBytes.back());
+    for (const cFieldSlot& slot : layout.fields) {
+        CopySlot(bytes, At(*this, slot), slot);
+        bytes += slot.Bytes();
+    }
     out.U32(static_cast<uint32_t>(layout.strings.size()));
     for (const cStringSlot& slot : layout.strings) WriteStoredString(out, StringAt(*this, slot));
 }
@@ -132,18 +167,11 @@ bool ElementsEqual(const char* a, const char* b, int count) {
     return true;
 }
 
-// Element by element, so that doubles compare as numbers (0.0 equals -0.0).
+// Integers are equal when their bytes are; doubles compare as numbers (0.0
+// equals -0.0).
 bool SlotsEqual(const cFieldSlot& slot, const char* a, const char* b) {
-    switch (slot.size) {
-        case 1:
-            return ElementsEqual<uint8_t>(a, b, slot.count);
-        case 2:
-            return ElementsEqual<uint16_t>(a, b, slot.count);
-        case 4:
-            return ElementsEqual<uint32_t>(a, b, slot.count);
-        default:
-            return ElementsEqual<double>(a, b, slot.count);
-    }
+    if (slot.size == 8) return ElementsEqual<double>(a, b, slot.count);
+    return std::memcmp(a, b, slot.Bytes()) == 0;
 }
 
 }  // namespace

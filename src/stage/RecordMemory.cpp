@@ -40,6 +40,9 @@ std::size_t Heap(const cEdCommand& c) {
            Heap(c.m_Flows) + Heap(c.m_Params);
 }
 
+// What std::make_shared adds to a shared vector: the counts beside it.
+const std::size_t kSharedBlock = Block(16 + sizeof(std::vector<int>));
+
 }  // namespace
 
 std::uint64_t EstimateSnapshotBytes(int width, int height) {
@@ -48,5 +51,9 @@ std::uint64_t EstimateSnapshotBytes(int width, int height) {
 }
 
 std::size_t HeapBytes(const cEdBlock& r) { return Heap(r.m_Name) + Heap(r.m_Conds); }
-std::size_t HeapBytes(const cEdChara& r) { return Heap(r.m_Name) + Heap(r.m_Conds) + Heap(r.m_Flows); }
+// Flows shared by several characters count for each in proportion.
+std::size_t HeapBytes(const cEdChara& r) {
+    const std::size_t flows = r.m_Flows.empty() ? 0 : (Heap(r.m_Flows.Items()) + kSharedBlock) / r.m_Flows.Holders();
+    return Heap(r.m_Name) + Heap(r.m_Conds) + flows;
+}
 std::size_t HeapBytes(const cEdItem& r) { return Heap(r.m_Name) + Heap(r.m_Conds) + Heap(r.m_Effects); }

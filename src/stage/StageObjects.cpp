@@ -67,11 +67,16 @@ void cEdStage::LoadPlacedObjects(cReader& in) {
     SetSize(width, height, 0, 0);
     // Each record resolves its inheritance as it is read: the stage palette
     // was read and resolved just before, the common palette is the project's.
+    // Characters that behave alike share their flows.
+    cListSharing<cEdFlow> behaviours;
     auto layer = [&](auto& cells) {
         using T = typename std::decay_t<decltype(cells)>::value_type;
         LoadLayer<T>(
             in, cells.size(), [&](std::size_t index) -> T& { return cells[index]; },
-            [&](T& r, std::size_t) { ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette); });
+            [&](T& r, std::size_t) {
+                ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette);
+                if constexpr (std::is_same_v<T, cEdChara>) behaviours.Share(r.m_Flows);
+            });
     };
     layer(m_Blocks);
     layer(m_Charas);

@@ -199,14 +199,14 @@ TEST_F(ObjectMigrationTest, CharaDatabaseReferencesStayInTheirLists) {
 TEST_F(ObjectMigrationTest, EmptyFlowsAreNotSaved) {
     cEdChara c;
     c.graphic = 1;
-    c.m_Flows.resize(1);
+    c.m_Flows.Edit().resize(1);
     cEdChara noFlows;
     noFlows.graphic = 1;
     EXPECT_EQ(SavedBytes(c), CharaBytes(576, noFlows, std::vector<uint8_t>(37)).Get());
     EXPECT_TRUE(c.m_Flows.empty());
 
-    c.m_Flows.resize(2);
-    c.m_Flows[1].m_Commands.resize(1);
+    c.m_Flows.Edit().resize(2);
+    c.m_Flows.Edit()[1].m_Commands.resize(1);
     cEdChara back = Reloaded(c);
     ASSERT_EQ(back.m_Flows.size(), 1u);
     EXPECT_EQ(back.m_Flows[0].m_Commands.size(), 1u);

@@ -50,10 +50,10 @@ TEST_F(ObjectRecordsTest, StreamsRoundTripByteForByte) {
     KeepCharaRefsValid(chara);
     chara.heldItemOrdinal = -1;
     chara.m_bbInherit.assign(Pattern(37));
-    chara.m_Flows.resize(1);
-    chara.m_Flows[0].m_Conds = {cond};
+    chara.m_Flows.Edit().resize(1);
+    chara.m_Flows.Edit()[0].m_Conds = {cond};
     cBytes charaFile = CharaFieldBytes(576, chara).U16(0).U16(0).I32(-1).Append(FlagBytes(Pattern(37))).U32(0);
-    const std::vector<char> flowBytes = SavedBytes(chara.m_Flows[0]);
+    const std::vector<char> flowBytes = SavedBytes(chara.m_Flows.Edit()[0]);
     charaFile.U32(1).Raw(flowBytes.data(), flowBytes.size());
 
     SetDatabaseCount(eDbList::kSound, 0x2000);
@@ -119,7 +119,7 @@ TEST_F(ObjectRecordsTest, EmptyCellsStayCheap) {
     const char* flags = reinterpret_cast<const char*>(chara.m_bbInherit.data());
     EXPECT_TRUE(flags >= begin && flags < begin + sizeof chara) << "the flags of a new record live in the record";
     EXPECT_EQ(chara.m_Conds.capacity(), 0u);
-    EXPECT_EQ(chara.m_Flows.capacity(), 0u);
+    EXPECT_EQ(chara.m_Flows.Holders(), 0) << "an empty flow list allocates nothing";
 }
 
 TEST_F(ObjectRecordsTest, StoredFlagCountIsKept) {
@@ -160,7 +160,7 @@ TEST_F(ObjectRecordsTest, EmptyEntriesAreEqualWhateverTheyHold) {
     a.m_Name = "a";
     b.m_Name = "b";
     b.m_bbInherit[3] = 1;
-    b.m_Flows.resize(1);
+    b.m_Flows.Edit().resize(1);
     EXPECT_TRUE(a == b);
 
     a.graphic = b.graphic = 5;
@@ -171,7 +171,7 @@ TEST_F(ObjectRecordsTest, EmptyEntriesAreEqualWhateverTheyHold) {
     b.m_bbInherit[36] = 1;
     EXPECT_FALSE(a == b);
     b = a;
-    b.m_Flows.resize(1);
+    b.m_Flows.Edit().resize(1);
     EXPECT_FALSE(a == b);
 
     cEdBlock x, y;
@@ -193,8 +193,8 @@ TEST_F(ObjectRecordsTest, DumpShowsPositionFlagsAndLists) {
     chara.graphic = 3;
     chara.m_Name = text::Sjis("勇者");
     chara.m_Conds.resize(1);
-    chara.m_Flows.resize(1);
-    chara.m_Flows[0].m_Commands.resize(1);
+    chara.m_Flows.Edit().resize(1);
+    chara.m_Flows.Edit()[0].m_Commands.resize(1);
     cJsonWriter out;
     DumpRecord(chara, out);
     const std::string& json = out.Result();

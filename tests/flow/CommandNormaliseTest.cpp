@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Project.h"
+#include "database/CharaRecord.h"
 #include "flow/FlowRecords.h"
 #include "flow/FlowTestSupport.h"
 #include "refs/ProjectRefs.h"
@@ -173,6 +174,28 @@ TEST_F(CommandNormaliseTest, PaletteReferencesBeyondTheirPalette) {
     itemObtain.m_Params[1] = 6;
     itemObtain.RepairPaletteRefs();
     EXPECT_EQ(itemObtain.m_Params[1], 1);
+}
+
+// A palette entry and the characters placed from it share their flows; the
+// stage's palette decides what a placed character's references may reach, so
+// mending them must not reach into the entry.
+TEST_F(CommandNormaliseTest, MendingASharedFlowListMendsACopy) {
+    SetPaletteCounts(g_Project.m_Stage.m_Palette, 2, 3, 3);
+    cEdChara entry;
+    entry.graphic = 1;
+    entry.m_Flows.Edit().resize(1);
+    entry.m_Flows.Edit()[0].m_Commands.push_back(Command(kCmdObtainItem, {kPaletteStage, 5}));
+    cEdChara placed = entry;
+    ASSERT_TRUE(placed.m_Flows.SharedWith(entry.m_Flows));
+
+    placed.RepairPaletteRefs();
+    EXPECT_EQ(placed.m_Flows[0].m_Commands[0].m_Params[1], 1);
+    EXPECT_EQ(entry.m_Flows[0].m_Commands[0].m_Params[1], 5);
+
+    // Nothing to mend: the lists stay shared.
+    cEdChara other = placed;
+    other.RepairPaletteRefs();
+    EXPECT_TRUE(other.m_Flows.SharedWith(placed.m_Flows));
 }
 
 }  // namespace

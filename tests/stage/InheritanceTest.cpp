@@ -50,8 +50,8 @@ T FilledSource() {
     FillDistinct(source, 1);
     source.m_Conds.resize(1);
     if constexpr (requires { source.m_Flows; }) {
-        source.m_Flows.resize(1);
-        source.m_Flows[0].m_Commands.resize(1);
+        source.m_Flows.Edit().resize(1);
+        source.m_Flows.Edit()[0].m_Commands.resize(1);
     }
     if constexpr (requires { source.m_Effects; }) source.m_Effects.resize(1);
     return source;
@@ -259,8 +259,8 @@ TEST_F(InheritanceTest, TakingEmptyFlowsLeavesOneFlowToEditUntilValidated) {
     stage.m_Charas[1].graphic = 4;
     cEdChara c;
     c.graphic = 1;
-    c.m_Flows.resize(2);
-    c.m_Flows[0].m_Commands.resize(1);
+    c.m_Flows.Edit().resize(2);
+    c.m_Flows.Edit()[0].m_Commands.resize(1);
     c.inheritSource = kInheritStage;
     c.paletteIndex = 1;
     c.m_bbInherit[36] = 1;

@@ -314,4 +314,34 @@ TEST_F(StageTest, NewStagePaletteChoices) {
     EXPECT_EQ(s.m_Palette.m_Blocks.size(), 4u);
 }
 
+// Characters read with the same flows share them, which a stage of many
+// alike enemies needs to stay small; a change to one leaves the others.
+TEST_F(StageTest, CharactersReadWithTheSameFlowsShareThemUntilOneChanges) {
+    cEdStage s;
+    auto flowOf = [](eCommandKind kind) {
+        cEdFlow flow;
+        cEdCommand c;
+        c.m_Kind = static_cast<uint8_t>(HostKindNumber(kHostFlow, kind));
+        c.FitParams();
+        flow.m_Commands.push_back(c);
+        return flow;
+    };
+    for (int x : {1, 2, 4}) PutChara(s, x, 1, kControlComputer);
+    s.CharaAt(1, 1).m_Flows.Edit() = {flowOf(kCmdWait)};
+    s.CharaAt(2, 1).m_Flows.Edit() = {flowOf(kCmdWait)};
+    s.CharaAt(4, 1).m_Flows.Edit() = {flowOf(kCmdJump)};
+    ASSERT_EQ(s.SaveFile("shared.stg4_576"), 1);
+
+    cEdStage t;
+    ASSERT_EQ(t.LoadFile("shared.stg4_576"), 1);
+    EXPECT_TRUE(t.CharaAt(1, 1).m_Flows.SharedWith(t.CharaAt(2, 1).m_Flows));
+    EXPECT_FALSE(t.CharaAt(1, 1).m_Flows.SharedWith(t.CharaAt(4, 1).m_Flows));
+    ASSERT_EQ(t.SaveFile("again.stg4_576"), 1);
+    EXPECT_EQ(ReadFile("again.stg4_576"), ReadFile("shared.stg4_576"));
+
+    t.CharaAt(2, 1).m_Flows.Edit()[0].m_Commands.clear();
+    EXPECT_EQ(t.CharaAt(1, 1).m_Flows[0].m_Commands.size(), 1u);
+    EXPECT_TRUE(t.CharaAt(2, 1).m_Flows[0].m_Commands.empty());
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(ToolProjectTest, EveryProjectFileRoundTripsThroughResave) {
     stage.m_Name = "s";
     stage.BlockAt(2, 3).graphic = 4;
     stage.CharaAt(2, 3).graphic = 5;
-    stage.CharaAt(2, 3).m_Flows.resize(1);
+    stage.CharaAt(2, 3).m_Flows.Edit().resize(1);
     stage.ItemAt(4, 4).graphic = 6;
     ASSERT_EQ(stage.SaveFile("data\\stg4\\a.stg4_576"), 1);
     ASSERT_EQ(stage.SavePaletteFile("data\\plt4\\a.plt4"), 1);

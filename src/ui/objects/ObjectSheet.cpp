@@ -227,11 +227,19 @@ cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
     if constexpr (std::is_same_v<T, cEdChara>) {
         if (box.bFlows) {
             m_Flows = new cFlowPage(group);
-            m_Flows->Bind(m_Draft.m_Flows, cFlowListContext{std::nullopt, common});
-            connect(m_Flows, &cFlowPage::changed, this, [this] { WorkingChanged(); });
+            m_FlowList = m_Draft.m_Flows.Items();
+            m_Flows->Bind(m_FlowList, cFlowListContext{std::nullopt, common});
+            m_Draft.m_Flows.Assign(m_FlowList);  // as the page opened it
+            connect(m_Flows, &cFlowPage::changed, this, [this] {
+                m_Draft.m_Flows.Assign(m_FlowList);
+                WorkingChanged();
+            });
             cFlowPage* flows = m_Flows;
-            addList(flows, kFlowGroup, [flows](bool inherited) {
-                if (inherited) flows->Refill();
+            addList(flows, kFlowGroup, [this, flows](bool inherited) {
+                if (inherited) {
+                    m_FlowList = m_Draft.m_Flows.Items();
+                    flows->Refill();
+                }
                 flows->SetInherited(inherited);
             });
         }

@@ -63,6 +63,9 @@ protected:
     std::vector<cRowsPageBase*> m_RowsPages;
     cCondList* m_Conds = nullptr;
     cFlowPage* m_Flows = nullptr;
+    // What the flow page edits: the draft's flows are shared with the record
+    // they came from, so the page works on this list of the sheet's own.
+    std::vector<cEdFlow> m_FlowList;
     cCommandList* m_Effects = nullptr;
 
 private:
