@@ -27,7 +27,6 @@ constexpr int kRuns = 3;
 
 void Figure(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
 
-
 struct cTimes {
     double wall = 0;
     double cpu = 0;  // of this process: what the work costs apart from waiting for a core
@@ -159,7 +158,8 @@ bool RunChild(const char* self, const char* mode, std::map<std::string, std::vec
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         // Without the per-thread cache a freed block leaves the heap's count at once.
-        if (std::strcmp(mode, "--memory") == 0) setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1", 1);
+        if (std::strcmp(mode, "--memory") == 0)
+            setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1", 1);
         execl(self, self, mode, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -259,8 +259,8 @@ int Driver(int argc, char** argv) {
                     f.fileBytes / 1e6, Show(f.save, "%.3f").c_str(), Show(f.write, "%.3f").c_str(),
                     Show(f.saveRatio, "%.2f").c_str(), Show(f.load, "%.3f").c_str(), Show(f.read, "%.3f").c_str(),
                     Show(f.loadRatio, "%.2f").c_str(), Show(f.readHuge, "%.3f").c_str(),
-                    Show(f.loadRatioHuge, "%.2f").c_str(), Show(f.peakRatio, "%.3f").c_str(), Summary(f.save).median / cells * 1e6,
-                    Summary(f.load).median / cells * 1e6);
+                    Show(f.loadRatioHuge, "%.2f").c_str(), Show(f.peakRatio, "%.3f").c_str(),
+                    Summary(f.save).median / cells * 1e6, Summary(f.load).median / cells * 1e6);
         std::fflush(stdout);
         largest = f;
     }

@@ -53,7 +53,9 @@ std::uint64_t EstimateSnapshotBytes(int width, int height) {
 std::size_t HeapBytes(const cEdBlock& r) { return Heap(r.m_Name) + Heap(r.m_Conds); }
 // Flows shared by several characters count for each in proportion.
 std::size_t HeapBytes(const cEdChara& r) {
-    const std::size_t flows = r.m_Flows.empty() ? 0 : (Heap(r.m_Flows.Items()) + kSharedBlock) / r.m_Flows.Holders();
+    const std::size_t flows =
+        r.m_Flows.empty() ? 0
+                          : (Heap(r.m_Flows.Items()) + kSharedBlock) / static_cast<std::size_t>(r.m_Flows.Holders());
     return Heap(r.m_Name) + Heap(r.m_Conds) + flows;
 }
 std::size_t HeapBytes(const cEdItem& r) { return Heap(r.m_Name) + Heap(r.m_Conds) + Heap(r.m_Effects); }
