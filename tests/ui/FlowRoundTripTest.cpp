@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CanvasInput.h"
+#include "ShownFrame.h"
 #include "StarterFolder.h"
 #include "TypeText.h"
 #include "UiTest.h"
@@ -151,10 +152,7 @@ private slots:
         placed.m_Flows.clear();
         Placed() = placed;
         g_Project.m_bStageModified = false;
-        m_Frame = std::make_unique<ui::cMainFrame>();
-        m_Frame->resize(900, 640);
-        m_Frame->show();
-        QApplication::setActiveWindow(m_Frame.get());
+        m_Frame = uitest::ShowMainFrame();
     }
     void cleanup() {
         m_Frame.reset();

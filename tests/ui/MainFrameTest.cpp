@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CanvasInput.h"
+#include "ShownFrame.h"
 #include "StarterFolder.h"
 #include "UiTest.h"
 #include "WhileOpen.h"
@@ -99,10 +100,7 @@ private slots:
         g_Project.m_StagePath.clear();
         g_Project.m_bStageModified = g_Project.m_bCommonModified = false;
         m_Shell.m_Shown.clear();
-        m_Frame = std::make_unique<ui::cMainFrame>();
-        m_Frame->resize(900, 640);
-        m_Frame->show();
-        QApplication::setActiveWindow(m_Frame.get());
+        m_Frame = uitest::ShowMainFrame();
     }
     void cleanup() { m_Frame.reset(); }
 
