@@ -1,5 +1,6 @@
 #include "persist/FieldLayout.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "persist/Record.h"
@@ -28,6 +29,23 @@ std::unique_ptr<const cFieldLayout> BuildLayout(cRecord& record, int version, co
             cFieldSlot{OffsetWithin(record, e.data, bytes, objectBegin, objectBytes), e.count, e.size, e.kind, e.name});
         layout->splitCount += static_cast<std::size_t>(e.count);
         layout->fileBytes.push_back(layout->fileBytes.back() + bytes);
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> integers;
+    for (std::size_t i = 0; i < layout->fields.size(); ++i) {
+        const cFieldSlot& slot = layout->fields[i];
+        if (slot.size == 8)
+            layout->doubleFields.push_back(i);
+        else
+            integers.emplace_back(slot.offset, static_cast<uint32_t>(slot.Bytes()));
+    }
+    std::sort(integers.begin(), integers.end());
+    for (const auto& [offset, bytes] : integers) {
+        auto& runs = layout->integerRuns;
+        if (!runs.empty() && runs.back().first + runs.back().second >= offset) {
+            runs.back().second = std::max(runs.back().second, offset + bytes - runs.back().first);
+        } else {
+            runs.emplace_back(offset, bytes);
+        }
     }
     layout->strings.reserve(list.strings.size());
     for (const StringEntry& e : list.strings) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class eFieldKind : uint8_t { kUnsigned, kSigned, kFloat };
@@ -35,6 +36,11 @@ struct cFieldLayout {
     std::vector<cStringSlot> strings;
     // Bytes the first i fields take in a file, for every i up to fields.size().
     std::vector<std::size_t> fileBytes{0};
+    // For comparing two records of the class: the integer fields as runs of
+    // adjacent bytes (offset, length), and the fields of doubles, which
+    // compare as numbers.
+    std::vector<std::pair<uint32_t, uint32_t>> integerRuns;
+    std::vector<std::size_t> doubleFields;
     // Field count if every array were registered element by element; a file
     // whose writer grouped arrays differently holds the same bytes.
     std::size_t splitCount = 0;

@@ -176,11 +176,29 @@ bool SlotsEqual(const cFieldSlot& slot, const char* a, const char* b) {
 
 }  // namespace
 
+bool cRecord::SameClassEqual(const cFieldLayout& layout, cRecord& other) {
+    for (const auto& [offset, bytes] : layout.integerRuns) {
+        if (std::memcmp(reinterpret_cast<const char*>(this) + offset, reinterpret_cast<const char*>(&other) + offset,
+                        bytes) != 0) {
+            return false;
+        }
+    }
+    for (std::size_t i : layout.doubleFields) {
+        const cFieldSlot& slot = layout.fields[i];
+        if (!SlotsEqual(slot, At(*this, slot), At(other, slot))) return false;
+    }
+    for (const cStringSlot& slot : layout.strings) {
+        if (StringAt(*this, slot) != StringAt(other, slot)) return false;
+    }
+    return true;
+}
+
 int cRecord::EqualFields(cRecord& other) {
     PrepareFields(g_SaveVersion);
     other.PrepareFields(g_SaveVersion);
     const cFieldLayout& mine = Layout(g_SaveVersion);
     const cFieldLayout& theirs = other.Layout(g_SaveVersion);
+    if (&mine == &theirs) return SameClassEqual(mine, other) ? 1 : 0;
     if (mine.fields.size() != theirs.fields.size() || mine.strings.size() != theirs.strings.size()) return 0;
     for (std::size_t i = 0; i < mine.fields.size(); ++i) {
         const cFieldSlot& a = mine.fields[i];

@@ -94,6 +94,9 @@ protected:
     void AddString(std::string* member, const char* name = nullptr);
 
 private:
+    // EqualFields of two records of one class: their integer fields as runs of bytes.
+    bool SameClassEqual(const cFieldLayout& layout, cRecord& other);
+
     template <int Width, class T>
     void AddField(T* member, int count, const char* name) {
         static_assert(std::is_trivially_copyable_v<T>, "only plain members are registered");

@@ -31,36 +31,54 @@ void cEdEditState::FillLayer(cEditTarget& target) {
     const T match = layer[g.Index(m_CursorX, m_CursorY)];
     auto matches = [&](const T& cell) { return cell.IsEmpty() == match.IsEmpty() && cell == match; };
 
-    // An explicit stack instead of recursion: a region of any size fills
-    // completely. Each cell is marked when it is filled and filled only once.
+    // Row by row, with an explicit stack of seeds instead of recursion: a
+    // region of any size fills completely, and the layer is walked along its
+    // rows, the order its cells lie in memory. Each cell is marked when it is
+    // filled and filled only once.
     std::vector<uint8_t> marks;
-    std::vector<uint32_t> pending;
+    std::vector<uint32_t> seeds;
     try {
         marks.assign(g.CellCount(), 0);
-        pending.reserve(1024);
+        seeds.reserve(1024);
     } catch (const std::bad_alloc&) {
         ReportOutOfMemory();
         return;
     }
-    auto visit = [&](int x, int y) {
+    auto open = [&](int x, int y) {
         const std::size_t index = g.Index(x, y);
-        if (marks[index] || !matches(layer[index])) return;
+        return !marks[index] && matches(layer[index]);
+    };
+    auto fill = [&](int x, int y) {
+        const std::size_t index = g.Index(x, y);
         marks[index] = 1;
         const int cell = TileCell(x - m_CursorX, y - m_CursorY);
         if (static_cast<std::size_t>(cell) < brush.size()) Write(target, index, brush[cell]);
-        pending.push_back(static_cast<uint32_t>(index));
     };
-    visit(m_CursorX, m_CursorY);
+    // Seeds the first open cell of every open run of row y between left and right.
+    auto seedRow = [&](int y, int left, int right) {
+        if (y < 0 || y >= g.height) return;
+        bool inRun = false;
+        for (int x = left; x <= right; ++x) {
+            const bool now = open(x, y);
+            if (now && !inRun) seeds.push_back(static_cast<uint32_t>(g.Index(x, y)));
+            inRun = now;
+        }
+    };
+    seeds.push_back(static_cast<uint32_t>(g.Index(m_CursorX, m_CursorY)));
     const uint32_t columnMask = static_cast<uint32_t>(g.pitch - 1);
-    while (!pending.empty()) {
-        const uint32_t index = pending.back();
-        pending.pop_back();
-        const int x = static_cast<int>(index & columnMask);
-        const int y = static_cast<int>(index >> g.shift);
-        if (x > 0) visit(x - 1, y);
-        if (x + 1 < g.width) visit(x + 1, y);
-        if (y > 0) visit(x, y - 1);
-        if (y + 1 < g.height) visit(x, y + 1);
+    while (!seeds.empty()) {
+        const uint32_t seed = seeds.back();
+        seeds.pop_back();
+        const int x = static_cast<int>(seed & columnMask);
+        const int y = static_cast<int>(seed >> g.shift);
+        if (!open(x, y)) continue;  // filled from another seed since
+        int left = x;
+        while (left > 0 && open(left - 1, y)) --left;
+        int right = x;
+        while (right + 1 < g.width && open(right + 1, y)) ++right;
+        for (int cx = left; cx <= right; ++cx) fill(cx, y);
+        seedRow(y - 1, left, right);
+        seedRow(y + 1, left, right);
     }
 
     if constexpr (std::is_same_v<T, cEdChara>) {

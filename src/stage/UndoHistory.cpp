@@ -17,12 +17,30 @@ std::size_t DropUnchanged(cLayerChanges<T>& changes, const std::vector<T>& layer
         if (same) released += sizeof(uint32_t);
         return same;
     });
-    std::erase_if(changes.m_Cells, [&](const std::pair<uint32_t, T>& change) {
-        const T& now = layer[change.first];
-        const bool same = !now.IsEmpty() && now == change.second;
-        if (same) released += sizeof(change) + HeapBytes(change.second);
-        return same;
-    });
+    std::size_t readCell = 0, keptCells = 0, keptRuns = 0;
+    for (auto& run : changes.m_Runs) {
+        auto& [record, count] = run;
+        uint32_t kept = 0;
+        for (uint32_t k = 0; k < count; ++k) {
+            const uint32_t index = changes.m_Cells[readCell++];
+            const T& now = layer[index];
+            if (!now.IsEmpty() && now == record) {
+                released += sizeof(uint32_t);
+            } else {
+                changes.m_Cells[keptCells++] = index;
+                ++kept;
+            }
+        }
+        if (kept == 0) {
+            released += sizeof(run) + HeapBytes(record);
+            continue;
+        }
+        count = kept;
+        if (&changes.m_Runs[keptRuns] != &run) changes.m_Runs[keptRuns] = std::move(run);
+        ++keptRuns;
+    }
+    changes.m_Cells.resize(keptCells);
+    changes.m_Runs.erase(changes.m_Runs.begin() + static_cast<std::ptrdiff_t>(keptRuns), changes.m_Runs.end());
     return released;
 }
 
@@ -35,7 +53,7 @@ std::size_t Exchange(cLayerChanges<T>& changes, std::vector<T>& layer, const cPa
     std::size_t occupied = 0;
     auto count = [&](uint32_t index) { occupied += layer[index].IsEmpty() ? 0 : 1; };
     for (uint32_t index : changes.m_Empty) count(index);
-    for (const auto& change : changes.m_Cells) count(change.first);
+    for (uint32_t index : changes.m_Cells) count(index);
     other.m_Cells.reserve(occupied);
     other.m_Empty.reserve(changes.m_Empty.size() + changes.m_Cells.size() - occupied);
     std::size_t bytes = 0;
@@ -45,22 +63,27 @@ std::size_t Exchange(cLayerChanges<T>& changes, std::vector<T>& layer, const cPa
             other.m_Empty.push_back(index);
             bytes += sizeof(uint32_t);
         } else {
-            bytes += sizeof(std::pair<uint32_t, T>) + HeapBytes(cell);
-            other.m_Cells.emplace_back(index, std::move(cell));
+            bytes += other.Hold(index, std::move(cell));
         }
     };
     for (uint32_t index : changes.m_Empty) {
         keep(index);
         layer[index] = T();
     }
-    for (auto& [index, record] : changes.m_Cells) {
-        keep(index);
-        T& cell = layer[index];
-        cell = std::move(record);
+    auto index = changes.m_Cells.begin();
+    for (auto& [record, count] : changes.m_Runs) {
         // The palettes may have changed since the step was recorded. Every other
         // cell was resolved when its palette entry changed, so resolving the
-        // restored ones brings the whole layer up to date.
-        if (!cell.IsEmpty()) ResolveInheritance(cell, common, stagePalette);
+        // restored ones brings the whole layer up to date; equal records
+        // resolve alike, so a run's record is resolved once.
+        ResolveInheritance(record, common, stagePalette);
+        for (uint32_t k = 0; k < count; ++k, ++index) {
+            keep(*index);
+            if (k + 1 < count)
+                layer[*index] = record;
+            else
+                layer[*index] = std::move(record);
+        }
     }
     changes = std::move(other);
     return bytes;

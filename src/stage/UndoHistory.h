@@ -4,6 +4,9 @@
 // other side of the step (before the edit while the step waits to be undone,
 // after it while it waits to be redone); undo and redo exchange those records
 // with the stage's. A step costs what it changed, however large the stage.
+// Cells met one after another that held equal records keep that record once,
+// so a filled area costs its cell indices, and undoing a fill of a whole layer
+// needs no fresh memory for the layer's records.
 //
 // Both stacks hold at most the stage's undo count. Memory is weighed as steps
 // grow: when the machine would be left with less than kUndoReserveBytes free,
@@ -34,9 +37,25 @@ inline constexpr std::size_t kUndoCheckEveryBytes = 1u << 20;
 // The cells of one layer a step changed, with the records they held.
 template <class T>
 struct cLayerChanges {
-    std::vector<uint32_t> m_Empty;                // cells that were empty
-    std::vector<std::pair<uint32_t, T>> m_Cells;  // cells that held a record
+    std::vector<uint32_t> m_Empty;  // cells that were empty
+    std::vector<uint32_t> m_Cells;  // cells that held a record, run after run
+    // Each run's record and how many of m_Cells, in order, held it.
+    std::vector<std::pair<T, uint32_t>> m_Runs;
     bool empty() const { return m_Empty.empty() && m_Cells.empty(); }
+
+    // Adds cell `index`, which held `record` (not empty); returns the bytes
+    // the step gained.
+    template <class R>
+    std::size_t Hold(uint32_t index, R&& record) {
+        m_Cells.push_back(index);
+        if (!m_Runs.empty() && m_Runs.back().first == record) {
+            ++m_Runs.back().second;
+            return sizeof(uint32_t);
+        }
+        const std::size_t bytes = sizeof(uint32_t) + sizeof(m_Runs.front()) + HeapBytes(record);
+        m_Runs.emplace_back(std::forward<R>(record), 1);
+        return bytes;
+    }
 };
 
 struct cUndoStep {
@@ -114,8 +133,7 @@ void cUndoHistory::Touch(const std::vector<T>& layer, std::size_t index) {
         changes.m_Empty.push_back(static_cast<uint32_t>(index));
         bytes = sizeof(uint32_t);
     } else {
-        changes.m_Cells.emplace_back(static_cast<uint32_t>(index), cell);
-        bytes = sizeof(std::pair<uint32_t, T>) + HeapBytes(cell);
+        bytes = changes.Hold(static_cast<uint32_t>(index), cell);
     }
     step.m_Bytes += bytes;
     m_Unchecked += bytes;

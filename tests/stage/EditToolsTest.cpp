@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "stage/EditFixture.h"
 #include "text/Sjis.h"
@@ -87,6 +90,44 @@ TEST_F(EditToolsTest, FillTilesAClosedAreaAlignedToTheClickedCell) {
     std::string outside;
     for (int y = 0; y < 12; ++y) outside += ".\n";
     EXPECT_EQ(Blocks(12, 0, 1, 12), outside);
+}
+
+TEST_F(EditToolsTest, FillReachesExactlyTheConnectedRegionOfAnyShape) {
+    // Random walls, checked against a plain search of the region: pockets,
+    // spirals and regions that turn back along both sides of a wall.
+    const int width = Stage().Geometry().width, height = Stage().Geometry().height;
+    EntryBrush<cEdBlock>(7);
+    State().SetTool(kToolFill);
+    std::mt19937 random(4);
+    for (int map = 0; map < 30; ++map) {
+        std::vector<char> cells(static_cast<std::size_t>(width * height));
+        for (char& c : cells) c = random() % 100 < 42 ? '9' : '.';
+        const int startX = static_cast<int>(random() % static_cast<unsigned>(width));
+        const int startY = static_cast<int>(random() % static_cast<unsigned>(height));
+        cells[static_cast<std::size_t>(startY * width + startX)] = '.';
+        std::string picture;
+        for (int y = 0; y < height; ++y) picture += std::string(&cells[y * width], width) + "\n";
+        Put<cEdBlock>(0, 0, picture);
+
+        std::vector<int> pending{startY * width + startX};
+        cells[static_cast<std::size_t>(pending.back())] = '7';
+        while (!pending.empty()) {
+            const int at = pending.back();
+            pending.pop_back();
+            const int x = at % width, y = at / width;
+            for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                char& c = cells[static_cast<std::size_t>(ny * width + nx)];
+                if (c != '.') continue;
+                c = '7';
+                pending.push_back(ny * width + nx);
+            }
+        }
+        std::string expected;
+        for (int y = 0; y < height; ++y) expected += std::string(&cells[y * width], width) + "\n";
+        Click(startX, startY);
+        ASSERT_EQ(Blocks(0, 0, width, height), expected) << "map " << map;
+    }
 }
 
 TEST_F(EditToolsTest, FillMatchesRecordsAsTheyCompare) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "stage/EditFixture.h"
 #include "text/Sjis.h"
 
@@ -93,16 +96,30 @@ TEST_F(UndoHistoryTest, UndoResolvesRestoredObjectsAgainstThePaletteOfNow) {
 
 TEST_F(UndoHistoryTest, AStepHoldsOnlyTheCellsItChanged) {
     ASSERT_EQ(Stage().SetSize(512, 512, 0, 0), 1);
-    State().RebuildHistory(Stage());
-    Put<cEdBlock>(0, 0, "5555555555");
+    ASSERT_TRUE(SetCount(2));
+    Put<cEdBlock>(0, 0, "5555566555");
     EntryBrush<cEdBlock>(1);
-    At(ePointer::kLeftDown, 0, 0);
-    for (int x = 1; x < 10; ++x) At(ePointer::kMove, x, 0);
-    At(ePointer::kMove, 9, 1);  // an empty cell: a step remembers it with its index alone
-    At(ePointer::kLeftUp, 9, 1);
-    const std::size_t records = 10 * (sizeof(std::pair<uint32_t, cEdBlock>));
+    auto stroke = [](std::initializer_list<std::pair<int, int>> cells) {
+        At(ePointer::kLeftDown, cells.begin()->first, cells.begin()->second);
+        for (auto [x, y] : cells) At(ePointer::kMove, x, y);
+        At(ePointer::kLeftUp, (cells.end() - 1)->first, (cells.end() - 1)->second);
+    };
+    stroke({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    // Over the first five again: they end as they began and leave the second step.
+    // The empty cell is remembered with its index alone.
+    stroke({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {9, 1}});
+    // Cells met one after another with equal records keep the record once:
+    // the first step holds one run of five, the second runs of two and three.
+    const std::size_t records = 3 * sizeof(std::pair<cEdBlock, uint32_t>) + 11 * sizeof(uint32_t);
     EXPECT_GE(State().History().Bytes(), records);
     EXPECT_LE(State().History().Bytes(), records + 64);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Blocks(0, 0, 10, 2), "1111166555\n..........\n");
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Blocks(0, 0, 10, 2), "5555566555\n..........\n");
+    ASSERT_TRUE(Redo());
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(Blocks(0, 0, 10, 2), "1111111111\n.........1\n");
 }
 
 TEST_F(UndoHistoryTest, ShortMemoryDropsTheOldestStepsButNeverTheStageOrTheCount) {
