@@ -55,7 +55,7 @@ inline cEdChara FullChara() {
 inline cEdItem FullItem() {
     cEdItem item;
     item.graphic = 1;
-    item.m_Effects.push_back(cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdStageClear)));
+    item.m_Effects.Edit().push_back(cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdStageClear)));
     return item;
 }
 

@@ -1,5 +1,7 @@
 #include "database/ItemRecord.h"
 
+#include <algorithm>
+
 #include "database/PlacedChildren.h"
 #include "database/DatabaseLists.h"
 #include "flow/FlowListLimits.h"
@@ -34,7 +36,9 @@ void cEdItem::Load(cReader& in) {
     cRecord::Load(in);
     LoadCell(*this, in);
     LoadInheritAndConds(*this, in);
-    LoadVector(m_Effects, in, kCommandListLimit);  // each command validates itself as it loads
+    std::vector<cEdCommand> effects;
+    LoadVector(effects, in, kCommandListLimit);  // each command validates itself as it loads
+    m_Effects.Assign(std::move(effects));
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
     Validate();
@@ -45,14 +49,18 @@ void cEdItem::Save(cWriter& out) {
     cRecord::Save(out);
     SaveCell(*this, out);
     SaveInheritAndConds(*this, out);
-    SaveVector(m_Effects, out);
+    if (m_Effects.empty())
+        out.U32(0);
+    else
+        SaveVector(m_Effects.EditForAll(), out);  // commands normalise as they save, alike for every holder
 }
 
 void cEdItem::DumpChildren(cJsonWriter& out) {
     DumpCell(*this, out);
     DumpInheritAndConds(*this, out);
     out.Key("effects");
-    DumpVector(m_Effects, out);
+    std::vector<cEdCommand> none;
+    DumpVector(m_Effects.empty() ? none : m_Effects.EditForAll(), out);  // a dump changes nothing
 }
 
 void cEdItem::Validate() {
@@ -61,6 +69,11 @@ void cEdItem::Validate() {
     RepairPaletteRefs();
 }
 
-void cEdItem::RepairPaletteRefs() { ::RepairPaletteRefs(m_Effects); }
+void cEdItem::RepairPaletteRefs() {
+    // Which palette entries exist depends on the stage, and a palette entry
+    // may share its effects with placed items: mend a copy of our own.
+    if (std::ranges::none_of(m_Effects, &cEdCommand::PaletteRefsBroken)) return;
+    ::RepairPaletteRefs(m_Effects.Edit());
+}
 
 bool operator==(const cEdItem& a, const cEdItem& b) { return PlacedEqual(a, b, &cEdItem::m_Effects); }

@@ -12,6 +12,7 @@
 #include "flow/CondRecord.h"
 #include "flow/FlowRecords.h"
 #include "persist/Record.h"
+#include "persist/SharedList.h"
 
 inline constexpr std::size_t kItemGroupCount = 13;
 
@@ -24,7 +25,7 @@ public:
     // cell stay small; the file order is RegisterFields'.
     std::string m_Name;
     std::vector<cEdCond> m_Conds;       // appearance conditions
-    std::vector<cEdCommand> m_Effects;  // run in this order when the item is taken
+    cSharedList<cEdCommand> m_Effects;  // run in this order when the item is taken; copies share them
     cInheritFlags<kItemGroupCount> m_bbInherit;
 
     uint16_t paletteIndex = 0;

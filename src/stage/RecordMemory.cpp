@@ -43,6 +43,12 @@ std::size_t Heap(const cEdCommand& c) {
 // What std::make_shared adds to a shared vector: the counts beside it.
 const std::size_t kSharedBlock = Block(16 + sizeof(std::vector<int>));
 
+// A list shared by several records counts for each in proportion.
+template <class T>
+std::size_t Heap(const cSharedList<T>& list) {
+    return list.empty() ? 0 : (Heap(list.Items()) + kSharedBlock) / static_cast<std::size_t>(list.Holders());
+}
+
 }  // namespace
 
 std::uint64_t EstimateSnapshotBytes(int width, int height) {
@@ -51,11 +57,5 @@ std::uint64_t EstimateSnapshotBytes(int width, int height) {
 }
 
 std::size_t HeapBytes(const cEdBlock& r) { return Heap(r.m_Name) + Heap(r.m_Conds); }
-// Flows shared by several characters count for each in proportion.
-std::size_t HeapBytes(const cEdChara& r) {
-    const std::size_t flows =
-        r.m_Flows.empty() ? 0
-                          : (Heap(r.m_Flows.Items()) + kSharedBlock) / static_cast<std::size_t>(r.m_Flows.Holders());
-    return Heap(r.m_Name) + Heap(r.m_Conds) + flows;
-}
+std::size_t HeapBytes(const cEdChara& r) { return Heap(r.m_Name) + Heap(r.m_Conds) + Heap(r.m_Flows); }
 std::size_t HeapBytes(const cEdItem& r) { return Heap(r.m_Name) + Heap(r.m_Conds) + Heap(r.m_Effects); }

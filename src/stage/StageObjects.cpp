@@ -67,8 +67,9 @@ void cEdStage::LoadPlacedObjects(cReader& in) {
     SetSize(width, height, 0, 0);
     // Each record resolves its inheritance as it is read: the stage palette
     // was read and resolved just before, the common palette is the project's.
-    // Characters that behave alike share their flows.
+    // Characters that behave alike share their flows, items their effects.
     cListSharing<cEdFlow> behaviours;
+    cListSharing<cEdCommand> effects;
     auto layer = [&](auto& cells) {
         using T = typename std::decay_t<decltype(cells)>::value_type;
         LoadLayer<T>(
@@ -76,6 +77,7 @@ void cEdStage::LoadPlacedObjects(cReader& in) {
             [&](T& r, std::size_t) {
                 ResolveInheritance(r, ProjectRefs().CommonPalette(), m_Palette);
                 if constexpr (std::is_same_v<T, cEdChara>) behaviours.Share(r.m_Flows);
+                if constexpr (std::is_same_v<T, cEdItem>) effects.Share(r.m_Effects);
             });
     };
     layer(m_Blocks);

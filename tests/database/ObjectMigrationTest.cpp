@@ -235,7 +235,7 @@ TEST_F(ObjectMigrationTest, ItemGiantSoundAndEffectReferences) {
     EXPECT_EQ(item.m_Effects[0].m_Params[1], 1);
 
     item.m_Sound = 3;
-    item.m_Effects[0].m_Params[1] = 2;
+    item.m_Effects.Edit()[0].m_Params[1] = 2;
     item.Validate();
     EXPECT_EQ(item.m_Sound, 3);
     EXPECT_EQ(item.m_Effects[0].m_Params[1], 2);

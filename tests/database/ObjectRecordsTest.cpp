@@ -60,7 +60,7 @@ TEST_F(ObjectRecordsTest, StreamsRoundTripByteForByte) {
     cEdItem item;
     FillDistinct(item);
     item.m_bbInherit.assign(Pattern(13));
-    item.m_Effects = {effect};
+    item.m_Effects.Assign({effect});
     cBytes itemFile = ItemFieldBytes(item).U16(0).U16(0).Append(FlagBytes(Pattern(13))).U32(0);
     const std::vector<char> effectBytes = SavedBytes(effect);
     itemFile.U32(1).Raw(effectBytes.data(), effectBytes.size());
@@ -182,7 +182,7 @@ TEST_F(ObjectRecordsTest, EmptyEntriesAreEqualWhateverTheyHold) {
     EXPECT_FALSE(x == y);
 
     cEdItem p, q;
-    p.m_Effects.resize(1);
+    p.m_Effects.Edit().resize(1);
     EXPECT_TRUE(p == q);
     p.graphic = q.graphic = 1;
     EXPECT_FALSE(p == q);
@@ -204,7 +204,7 @@ TEST_F(ObjectRecordsTest, DumpShowsPositionFlagsAndLists) {
     }
 
     cEdItem item;
-    item.m_Effects.resize(1);
+    item.m_Effects.Edit().resize(1);
     cJsonWriter itemOut;
     DumpRecord(item, itemOut);
     EXPECT_NE(itemOut.Result().find("\"effects\""), std::string::npos);

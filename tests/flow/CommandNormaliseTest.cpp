@@ -179,23 +179,36 @@ TEST_F(CommandNormaliseTest, PaletteReferencesBeyondTheirPalette) {
 // A palette entry and the characters placed from it share their flows; the
 // stage's palette decides what a placed character's references may reach, so
 // mending them must not reach into the entry.
-TEST_F(CommandNormaliseTest, MendingASharedFlowListMendsACopy) {
-    SetPaletteCounts(g_Project.m_Stage.m_Palette, 2, 3, 3);
-    cEdChara entry;
-    entry.graphic = 1;
-    entry.m_Flows.Edit().resize(1);
-    entry.m_Flows.Edit()[0].m_Commands.push_back(Command(kCmdObtainItem, {kPaletteStage, 5}));
-    cEdChara placed = entry;
-    ASSERT_TRUE(placed.m_Flows.SharedWith(entry.m_Flows));
-
+// A copy of `entry` shares its commands (as `commands` reads them) until a
+// broken palette reference is mended: then the copy mends its own.
+template <class T, class Commands>
+void ExpectMendingMendsACopy(const T& entry, Commands commands) {
+    T placed = entry;
+    ASSERT_EQ(&commands(placed), &commands(entry));
     placed.RepairPaletteRefs();
-    EXPECT_EQ(placed.m_Flows[0].m_Commands[0].m_Params[1], 1);
-    EXPECT_EQ(entry.m_Flows[0].m_Commands[0].m_Params[1], 5);
-
+    EXPECT_EQ(commands(placed)[0].m_Params[1], 1);
+    EXPECT_EQ(commands(entry)[0].m_Params[1], 5);
     // Nothing to mend: the lists stay shared.
-    cEdChara other = placed;
+    T other = placed;
     other.RepairPaletteRefs();
-    EXPECT_TRUE(other.m_Flows.SharedWith(placed.m_Flows));
+    EXPECT_EQ(&commands(other), &commands(placed));
+}
+
+TEST_F(CommandNormaliseTest, MendingASharedListMendsACopy) {
+    SetPaletteCounts(g_Project.m_Stage.m_Palette, 2, 3, 3);
+    cEdChara chara;
+    chara.graphic = 1;
+    chara.m_Flows.Edit().resize(1);
+    chara.m_Flows.Edit()[0].m_Commands.push_back(Command(kCmdObtainItem, {kPaletteStage, 5}));
+    ExpectMendingMendsACopy(chara, [](const cEdChara& c) -> auto& { return c.m_Flows[0].m_Commands; });
+
+    cEdItem item;
+    item.graphic = 1;
+    cEdCommand obtain = Command(kCmdObtainItem, {kPaletteStage, 5});
+    obtain.m_Host = kHostItem;
+    obtain.m_Kind = static_cast<uint8_t>(HostKindNumber(kHostItem, kCmdObtainItem));
+    item.m_Effects.Assign({obtain});
+    ExpectMendingMendsACopy(item, [](const cEdItem& i) -> auto& { return i.m_Effects.Items(); });
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(CommonPaletteTest, StageReferencesAreJudgedOnlyByAnOpenStage) {
     AddDefaultEntries(palette);
     palette.m_Blocks[1].m_ItemSource = kInheritStage;
     palette.m_Blocks[1].m_ItemIndex = 5;
-    palette.m_Items[1].m_Effects = {Obtain(kPaletteStage, 4)};
+    palette.m_Items[1].m_Effects.Assign({Obtain(kPaletteStage, 4)});
     g_Project.m_Stage.m_Palette.m_Items.resize(3);
 
     // No stage open, as at start-up and in the tool: saved and read unchanged.

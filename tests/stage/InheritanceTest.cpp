@@ -53,7 +53,7 @@ T FilledSource() {
         source.m_Flows.Edit().resize(1);
         source.m_Flows.Edit()[0].m_Commands.resize(1);
     }
-    if constexpr (requires { source.m_Effects; }) source.m_Effects.resize(1);
+    if constexpr (requires { source.m_Effects; }) source.m_Effects.Edit().resize(1);
     return source;
 }
 

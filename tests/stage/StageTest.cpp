@@ -316,32 +316,47 @@ TEST_F(StageTest, NewStagePaletteChoices) {
 
 // Characters read with the same flows share them, which a stage of many
 // alike enemies needs to stay small; a change to one leaves the others.
-TEST_F(StageTest, CharactersReadWithTheSameFlowsShareThemUntilOneChanges) {
+TEST_F(StageTest, ObjectsReadWithTheSameBehaviourShareItUntilOneChanges) {
     cEdStage s;
-    auto flowOf = [](eCommandKind kind) {
-        cEdFlow flow;
+    auto commandOf = [](eCommandHost host, eCommandKind kind) {
         cEdCommand c;
-        c.m_Kind = static_cast<uint8_t>(HostKindNumber(kHostFlow, kind));
+        c.m_Host = host;
+        c.m_Kind = static_cast<uint8_t>(HostKindNumber(host, kind));
         c.FitParams();
-        flow.m_Commands.push_back(c);
+        return c;
+    };
+    auto flowOf = [&](eCommandKind kind) {
+        cEdFlow flow;
+        flow.m_Commands.push_back(commandOf(kHostFlow, kind));
         return flow;
     };
-    for (int x : {1, 2, 4}) PutChara(s, x, 1, kControlComputer);
+    for (int x : {1, 2, 4}) {
+        PutChara(s, x, 1, kControlComputer);
+        PutItem(s, x, 2);
+    }
     s.CharaAt(1, 1).m_Flows.Edit() = {flowOf(kCmdWait)};
     s.CharaAt(2, 1).m_Flows.Edit() = {flowOf(kCmdWait)};
     s.CharaAt(4, 1).m_Flows.Edit() = {flowOf(kCmdJump)};
+    s.ItemAt(1, 2).m_Effects.Assign({commandOf(kHostItem, kCmdStageClear)});
+    s.ItemAt(2, 2).m_Effects.Assign({commandOf(kHostItem, kCmdStageClear)});
+    s.ItemAt(4, 2).m_Effects.Assign({commandOf(kHostItem, kCmdGameWait)});
     ASSERT_EQ(s.SaveFile("shared.stg4_576"), 1);
 
     cEdStage t;
     ASSERT_EQ(t.LoadFile("shared.stg4_576"), 1);
     EXPECT_TRUE(t.CharaAt(1, 1).m_Flows.SharedWith(t.CharaAt(2, 1).m_Flows));
     EXPECT_FALSE(t.CharaAt(1, 1).m_Flows.SharedWith(t.CharaAt(4, 1).m_Flows));
+    EXPECT_TRUE(t.ItemAt(1, 2).m_Effects.SharedWith(t.ItemAt(2, 2).m_Effects));
+    EXPECT_FALSE(t.ItemAt(1, 2).m_Effects.SharedWith(t.ItemAt(4, 2).m_Effects));
     ASSERT_EQ(t.SaveFile("again.stg4_576"), 1);
     EXPECT_EQ(ReadFile("again.stg4_576"), ReadFile("shared.stg4_576"));
 
     t.CharaAt(2, 1).m_Flows.Edit()[0].m_Commands.clear();
     EXPECT_EQ(t.CharaAt(1, 1).m_Flows[0].m_Commands.size(), 1u);
     EXPECT_TRUE(t.CharaAt(2, 1).m_Flows[0].m_Commands.empty());
+    t.ItemAt(2, 2).m_Effects.Edit().clear();
+    EXPECT_EQ(t.ItemAt(1, 2).m_Effects.size(), 1u);
+    EXPECT_TRUE(t.ItemAt(2, 2).m_Effects.empty());
 }
 
 }  // namespace

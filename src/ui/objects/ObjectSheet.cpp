@@ -247,12 +247,20 @@ cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
     if constexpr (std::is_same_v<T, cEdItem>) {
         if (box.bEffects) {
             m_Effects = new cCommandList(group);
-            m_Effects->Bind(m_Draft.m_Effects, cCommandListContext{kHostItem, common});
-            connect(m_Effects, &cCommandList::changed, this, [this] { WorkingChanged(); });
+            m_EffectList = m_Draft.m_Effects.Items();
+            m_Effects->Bind(m_EffectList, cCommandListContext{kHostItem, common});
+            m_Draft.m_Effects.Assign(m_EffectList);  // as the page opened it
+            connect(m_Effects, &cCommandList::changed, this, [this] {
+                m_Draft.m_Effects.Assign(m_EffectList);
+                WorkingChanged();
+            });
             cCommandList* effects = m_Effects;
-            addList(effects, kEffectGroup, [effects](bool inherited) {
+            addList(effects, kEffectGroup, [this, effects](bool inherited) {
                 effects->setEnabled(!inherited);
-                if (inherited) effects->Refill();
+                if (inherited) {
+                    m_EffectList = m_Draft.m_Effects.Items();
+                    effects->Refill();
+                }
             });
         }
     }

@@ -63,10 +63,12 @@ protected:
     std::vector<cRowsPageBase*> m_RowsPages;
     cCondList* m_Conds = nullptr;
     cFlowPage* m_Flows = nullptr;
-    // What the flow page edits: the draft's flows are shared with the record
-    // they came from, so the page works on this list of the sheet's own.
+    // What the flow page and the effect list edit: the draft's lists are
+    // shared with the record they came from, so the pages work on lists of
+    // the sheet's own.
     std::vector<cEdFlow> m_FlowList;
     cCommandList* m_Effects = nullptr;
+    std::vector<cEdCommand> m_EffectList;
 
 private:
     struct cStrip {
