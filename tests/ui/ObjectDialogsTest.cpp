@@ -11,8 +11,11 @@
 #include "UiTest.h"
 #include "WhileOpen.h"
 #include "app/Project.h"
+#include "flow/CommandDefaults.h"
 #include "ui/app/MainFrame.h"
+#include "ui/command/CommandList.h"
 #include "ui/canvas/StageCanvas.h"
+#include "ui/controls/RecordList.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/framework/RowsPage.h"
@@ -149,6 +152,39 @@ private slots:
                               sheet->OkButton()->click();
                           });
         QCOMPARE(int(Placed().graphic), 18);
+    }
+
+    // A placed item shares its effects with the stage entry it was copied
+    // from; changing them in its dialog leaves the entry's alone.
+    void AnItemsEffectsChangeOnTheirOwn() {
+        constexpr QPoint cell{5, 2};
+        cEdStage& stage = g_Project.m_Stage;
+        std::vector<cEdItem>& entries = stage.m_Palette.m_Items;
+        QVERIFY(entries.size() >= 2);
+        entries[1].m_Effects.Assign({cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdGameWait)),
+                                     cmd::NewCommand(kHostItem, HostKindNumber(kHostItem, kCmdStageClear))});
+        stage.BlockAt(cell.x(), cell.y()) = cEdBlock();
+        stage.CharaAt(cell.x(), cell.y()) = cEdChara();
+        cEdItem& placed = stage.ItemAt(cell.x(), cell.y());
+        placed = entries[1];
+        placed.inheritSource = kInheritNone;
+        QVERIFY(placed.m_Effects.SharedWith(entries[1].m_Effects));
+        g_Project.m_EditState.SetLayer(kPaletteItems);
+        uitest::WhileOpen([&] { RightDoubleClick(cell); },
+                          [&](QWidget* shown) {
+                              auto* sheet = qobject_cast<ui::cObjectSheetBase*>(shown);
+                              QVERIFY(sheet && sheet->Effects());
+                              ui::cRecordList* list = sheet->Effects()->List();
+                              list->Select(ctl::cListSelection::Line(0));
+                              QVERIFY(list->Run(ctl::eListCommand::kDelete));
+                              sheet->OkButton()->click();
+                          });
+        QCOMPARE(placed.m_Effects.size(), std::size_t(1));
+        QCOMPARE(placed.m_Effects[0].Kind(), kCmdStageClear);
+        QCOMPARE(entries[1].m_Effects.size(), std::size_t(2));
+        cEditTarget target = g_Project.EditTarget();
+        QVERIFY(g_Project.m_EditState.Undo(target));
+        QCOMPARE(stage.ItemAt(cell.x(), cell.y()).m_Effects.size(), std::size_t(2));
     }
 
     // A stage entry edited from its window reaches the placed objects that inherit from it.
