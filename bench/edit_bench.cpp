@@ -142,8 +142,8 @@ int PenStepMemory() {
     state.PointerAtCell(target, ePointer::kLeftDown, 100, 100, false);
     for (int x = 101; x < 110; ++x) state.PointerAtCell(target, ePointer::kMove, x, 100, false);
     state.PointerAtCell(target, ePointer::kLeftUp, 109, 100, false);
-    const std::size_t withStep = HeapInUse();
     Figure("pen10.history_bytes", static_cast<double>(state.History().Bytes()));
+    const std::size_t withStep = HeapInUse();  // after the first figure, which gave stdout its buffer
     state.ClearHistory();
     Figure("pen10.heap_bytes", static_cast<double>(withStep - HeapInUse()));
     return 0;
