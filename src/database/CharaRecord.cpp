@@ -73,9 +73,7 @@ void cEdChara::Load(cReader& in) {
     LoadCell(*this, in);
     heldItemOrdinal = in.I32();
     LoadInheritAndConds(*this, in);
-    std::vector<cEdFlow> flows;
-    LoadVector(flows, in, kFlowListLimit);
-    m_Flows.Assign(std::move(flows));
+    LoadVector(m_Flows, in, kFlowListLimit);
     if (!in.Ok()) return;
     if (LoadVersion() < kDataVersion) Migrate(LoadVersion());
     Validate();
@@ -87,10 +85,7 @@ void cEdChara::Save(cWriter& out) {
     SaveCell(*this, out);
     out.I32(heldItemOrdinal);
     SaveInheritAndConds(*this, out);
-    if (m_Flows.empty())
-        out.U32(0);
-    else
-        SaveVector(m_Flows.EditForAll(), out);  // commands normalise as they save, alike for every holder
+    SaveVector(m_Flows, out);
 }
 
 void cEdChara::DumpChildren(cJsonWriter& out) {
@@ -99,8 +94,7 @@ void cEdChara::DumpChildren(cJsonWriter& out) {
     out.Int(heldItemOrdinal);
     DumpInheritAndConds(*this, out);
     out.Key("flows");
-    std::vector<cEdFlow> none;
-    DumpVector(m_Flows.empty() ? none : m_Flows.EditForAll(), out);  // a dump changes nothing
+    DumpVector(m_Flows, out);
 }
 
 namespace {

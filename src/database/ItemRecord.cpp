@@ -36,9 +36,7 @@ void cEdItem::Load(cReader& in) {
     cRecord::Load(in);
     LoadCell(*this, in);
     LoadInheritAndConds(*this, in);
-    std::vector<cEdCommand> effects;
-    LoadVector(effects, in, kCommandListLimit);  // each command validates itself as it loads
-    m_Effects.Assign(std::move(effects));
+    LoadVector(m_Effects, in, kCommandListLimit);  // each command validates itself as it loads
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
     Validate();
@@ -49,18 +47,14 @@ void cEdItem::Save(cWriter& out) {
     cRecord::Save(out);
     SaveCell(*this, out);
     SaveInheritAndConds(*this, out);
-    if (m_Effects.empty())
-        out.U32(0);
-    else
-        SaveVector(m_Effects.EditForAll(), out);  // commands normalise as they save, alike for every holder
+    SaveVector(m_Effects, out);
 }
 
 void cEdItem::DumpChildren(cJsonWriter& out) {
     DumpCell(*this, out);
     DumpInheritAndConds(*this, out);
     out.Key("effects");
-    std::vector<cEdCommand> none;
-    DumpVector(m_Effects.empty() ? none : m_Effects.EditForAll(), out);  // a dump changes nothing
+    DumpVector(m_Effects, out);
 }
 
 void cEdItem::Validate() {

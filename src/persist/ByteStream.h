@@ -41,7 +41,6 @@ public:
     void Fail(const std::string& reason, const std::string& logText = {});
     void FailAt(std::size_t offset, const std::string& reason, const std::string& logText = {});
 
-    // Copies n bytes to dest; fails (filling dest with zeros) when fewer remain.
     // The next `n` bytes where they lie, when the block read last holds them
     // all; null (and nothing consumed) otherwise, or after an error.
     const char* Take(std::size_t n) {
@@ -50,6 +49,7 @@ public:
         m_Pos += n;
         return at;
     }
+    // Copies n bytes to dest; fails (filling dest with zeros) when fewer remain.
     bool Read(void* dest, std::size_t n) {
         if (m_Error.empty() && n <= m_Bytes.size() - m_Pos) {
             if (n > 0) std::memcpy(dest, m_Bytes.data() + m_Pos, n);

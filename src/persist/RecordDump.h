@@ -6,6 +6,7 @@
 
 #include "persist/JsonWriter.h"
 #include "persist/Record.h"
+#include "persist/SharedList.h"
 
 void DumpRecord(cRecord& record, cJsonWriter& out);
 // The keys and values of the registered fields alone (inside an open object).
@@ -16,4 +17,11 @@ void DumpVector(std::vector<T>& v, cJsonWriter& out) {
     out.BeginArray();
     for (T& element : v) DumpRecord(element, out);
     out.EndArray();
+}
+
+// A dump changes nothing, so it reads the list every holder shares.
+template <class T>
+void DumpVector(cSharedList<T>& v, cJsonWriter& out) {
+    std::vector<T> none;
+    DumpVector(v.empty() ? none : v.EditForAll(), out);
 }

@@ -2,10 +2,12 @@
 // Record vectors: a u32 count, then each element's record stream.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persist/ByteStream.h"
 #include "persist/RecordFile.h"
+#include "persist/SharedList.h"
 
 // Smallest element stream: its field count and string count.
 inline constexpr std::size_t kMinRecordBytes = 8;
@@ -40,6 +42,20 @@ template <class T>
 void SaveVector(std::vector<T>& v, cWriter& out) {
     out.U32(static_cast<uint32_t>(v.size()));
     for (T& element : v) element.Save(out);
+}
+
+// A shared list reads into a list of its own and saves the list every holder
+// shares: records normalise as they save, alike for every holder.
+template <class T>
+void LoadVector(cSharedList<T>& v, cReader& in, uint32_t maxCount) {
+    std::vector<T> items;
+    LoadVector(items, in, maxCount);
+    v.Assign(std::move(items));
+}
+template <class T>
+void SaveVector(cSharedList<T>& v, cWriter& out) {
+    std::vector<T> none;
+    SaveVector(v.empty() ? none : v.EditForAll(), out);
 }
 
 // 1 on success; 0 when the file cannot be opened or is damaged, and then `v`

@@ -155,6 +155,18 @@ void cObjectSheetBase::WorkingChanged() {
     Refresh();
 }
 
+template <class List, class Item, class Context>
+void cObjectSheetBase::BindOwnCopy(List* list, std::vector<Item>& own, cSharedList<Item>& drafted,
+                                   const Context& context) {
+    own = drafted.Items();
+    list->Bind(own, context);
+    drafted.Assign(own);  // as the list opened it
+    connect(list, &List::changed, this, [this, &own, &drafted] {
+        drafted.Assign(own);
+        WorkingChanged();
+    });
+}
+
 void cObjectSheetBase::Refresh() {
     for (cRowsPageBase* rows : m_RowsPages) rows->Load();
     for (const std::function<void()>& refresh : m_Refreshers) refresh();
@@ -227,13 +239,7 @@ cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
     if constexpr (std::is_same_v<T, cEdChara>) {
         if (box.bFlows) {
             m_Flows = new cFlowPage(group);
-            m_FlowList = m_Draft.m_Flows.Items();
-            m_Flows->Bind(m_FlowList, cFlowListContext{std::nullopt, common});
-            m_Draft.m_Flows.Assign(m_FlowList);  // as the page opened it
-            connect(m_Flows, &cFlowPage::changed, this, [this] {
-                m_Draft.m_Flows.Assign(m_FlowList);
-                WorkingChanged();
-            });
+            BindOwnCopy(m_Flows, m_FlowList, m_Draft.m_Flows, cFlowListContext{std::nullopt, common});
             cFlowPage* flows = m_Flows;
             addList(flows, kFlowGroup, [this, flows](bool inherited) {
                 if (inherited) {
@@ -247,13 +253,7 @@ cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
     if constexpr (std::is_same_v<T, cEdItem>) {
         if (box.bEffects) {
             m_Effects = new cCommandList(group);
-            m_EffectList = m_Draft.m_Effects.Items();
-            m_Effects->Bind(m_EffectList, cCommandListContext{kHostItem, common});
-            m_Draft.m_Effects.Assign(m_EffectList);  // as the page opened it
-            connect(m_Effects, &cCommandList::changed, this, [this] {
-                m_Draft.m_Effects.Assign(m_EffectList);
-                WorkingChanged();
-            });
+            BindOwnCopy(m_Effects, m_EffectList, m_Draft.m_Effects, cCommandListContext{kHostItem, common});
             cCommandList* effects = m_Effects;
             addList(effects, kEffectGroup, [this, effects](bool inherited) {
                 effects->setEnabled(!inherited);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "objects/ObjectRows.h"
+#include "persist/SharedList.h"
 #include "stage/PaletteEntryEditor.h"
 #include "ui/framework/PropertySheet.h"
 
@@ -52,6 +53,11 @@ protected:
     // and every control shows the copy again.
     void WorkingChanged();
     virtual void ShowInheritedValues() = 0;
+    // Binds `list` to `own`, the sheet's copy of the draft's `drafted`: the
+    // draft shares its lists with the record it came from, so the list edits
+    // one of the sheet's own, and each change goes back to the draft.
+    template <class List, class Item, class Context>
+    void BindOwnCopy(List* list, std::vector<Item>& own, cSharedList<Item>& drafted, const Context& context);
     // What the controls outside the rows show of the copy.
     void OnRefresh(std::function<void()> refresh) { m_Refreshers.push_back(std::move(refresh)); }
     // Whether "←"/"→" may step from the copy's entry; none shown for objects.
@@ -63,9 +69,7 @@ protected:
     std::vector<cRowsPageBase*> m_RowsPages;
     cCondList* m_Conds = nullptr;
     cFlowPage* m_Flows = nullptr;
-    // What the flow page and the effect list edit: the draft's lists are
-    // shared with the record they came from, so the pages work on lists of
-    // the sheet's own.
+    // What the flow page and the effect list edit (see BindOwnCopy).
     std::vector<cEdFlow> m_FlowList;
     cCommandList* m_Effects = nullptr;
     std::vector<cEdCommand> m_EffectList;
