@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <memory>
 
@@ -170,15 +171,31 @@ private slots:
         placed.inheritSource = kInheritNone;
         QVERIFY(placed.m_Effects.SharedWith(entries[1].m_Effects));
         g_Project.m_EditState.SetLayer(kPaletteItems);
-        uitest::WhileOpen([&] { RightDoubleClick(cell); },
-                          [&](QWidget* shown) {
-                              auto* sheet = qobject_cast<ui::cObjectSheetBase*>(shown);
-                              QVERIFY(sheet && sheet->Effects());
-                              ui::cRecordList* list = sheet->Effects()->List();
-                              list->Select(ctl::cListSelection::Line(0));
-                              QVERIFY(list->Run(ctl::eListCommand::kDelete));
-                              sheet->OkButton()->click();
-                          });
+        // The first effect deleted with the Delete key, then キャンセル or OK.
+        const auto deleteFirst = [&](bool ok) {
+            uitest::WhileOpen([&] { RightDoubleClick(cell); },
+                              [&](QWidget* shown) {
+                                  auto* sheet = qobject_cast<ui::cObjectSheetBase*>(shown);
+                                  QVERIFY(sheet && sheet->Effects());
+                                  ui::cRecordList* list = sheet->Effects()->List();
+                                  auto* tabs = sheet->findChild<QTabWidget*>();
+                                  QVERIFY(tabs);
+                                  for (int page = 0; page < tabs->count(); ++page) {
+                                      if (tabs->widget(page)->isAncestorOf(list)) tabs->setCurrentIndex(page);
+                                  }
+                                  list->Select(ctl::cListSelection::Line(0));
+                                  QApplication::setActiveWindow(sheet);
+                                  list->setFocus();
+                                  QTest::keyClick(list, Qt::Key_Delete);
+                                  QCOMPARE(list->count(), 2);  // one effect and the end line
+                                  (ok ? sheet->OkButton() : sheet->CancelButton())->click();
+                              });
+            QApplication::setActiveWindow(m_Frame.get());
+        };
+        deleteFirst(false);
+        QVERIFY(placed.m_Effects.SharedWith(entries[1].m_Effects));
+        QVERIFY(!g_Project.m_bStageModified);
+        deleteFirst(true);
         QCOMPARE(placed.m_Effects.size(), std::size_t(1));
         QCOMPARE(placed.m_Effects[0].Kind(), kCmdStageClear);
         QCOMPARE(entries[1].m_Effects.size(), std::size_t(2));
