@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "database/Database.h"
-#include "database/DatabaseLists.h"
 #include "persist/Path.h"
+#include "refs/DatabaseLists.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"

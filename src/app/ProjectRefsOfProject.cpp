@@ -42,11 +42,6 @@ const std::string& VarNameAt(const cVarNameList& names, int number) {
     return InList(number, static_cast<int>(names.size())) ? names[static_cast<std::size_t>(number)].name : none;
 }
 
-const cPaletteLists& PaletteOf(ePaletteKind palette) {
-    return palette == kPaletteCommon ? static_cast<const cPaletteLists&>(g_Project.m_CommonPalette)
-                                     : g_Project.m_Stage.m_Palette;
-}
-
 class cProjectRefsOfProject : public cProjectRefs {
 public:
     int DatabaseCount(eDbList list) const override {
@@ -88,11 +83,11 @@ public:
     // reading scope open for it.
     int PaletteCount(ePaletteKind palette, ePaletteObject object) const override {
         if (auto scoped = cPaletteRefScope::Count(palette, object)) return *scoped;
-        return PaletteListCount(PaletteOf(palette), object);
+        return PaletteListCount(Palette(palette), object);
     }
 
     const std::string& PaletteEntryName(ePaletteKind palette, ePaletteObject object, int index) const override {
-        const cPaletteLists& lists = PaletteOf(palette);
+        const cPaletteLists& lists = Palette(palette);
         switch (object) {
             case kPaletteBlocks:
                 return NameAt(lists.m_Blocks, index);

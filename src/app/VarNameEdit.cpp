@@ -2,6 +2,7 @@
 
 #include "app/Project.h"
 #include "base/Messages.h"
+#include "flow/ListTextNames.h"
 #include "persist/ProjectFiles.h"
 #include "persist/RecordVector.h"
 #include "text/Sjis.h"

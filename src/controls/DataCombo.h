@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/DatabaseLists.h"
+#include "refs/DatabaseLists.h"
 #include "refs/PaletteKinds.h"
 
 namespace ctl {

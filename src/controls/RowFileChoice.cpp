@@ -1,6 +1,6 @@
 #include "controls/RowFileChoice.h"
 
-#include "worldmap/ProjectFileChoice.h"
+#include "controls/ProjectFileChoice.h"
 
 namespace ctl {
 

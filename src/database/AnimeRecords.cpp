@@ -1,10 +1,10 @@
 #include "database/AnimeRecords.h"
 
-#include "database/DatabaseLists.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 #include "text/TextTable.h"
 
 void cEdAnimeFrame::RegisterFields(int /*version*/) {

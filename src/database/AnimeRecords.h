@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persist/Record.h"
+#include "refs/SampleSheets.h"
 
 class cEdAnimeFrame : public cRecordOf<cEdAnimeFrame> {
 public:
@@ -16,9 +17,6 @@ public:
 
     void RegisterFields(int version) override;
 };
-
-// Sheets a sample preview can be drawn from.
-enum eSampleSheet : uint8_t { kSheetBlock, kSheetChara, kSheetItem, kSheetShot, kSheetCharaBmp, kSampleSheetCount };
 
 // "ブロック", "キャラ", "アイテム", "ショット", "専用bmp" (Shift-JIS).
 const std::string& SampleSheetName(int sheet);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "database/PlacedChildren.h"
-#include "database/DatabaseLists.h"
 #include "flow/FlowListLimits.h"
-#include "refs/ProjectRefs.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
+#include "refs/ProjectRefs.h"
 
 void cEdChara::RegisterFields(int version) {
     ClearFields();

@@ -1,8 +1,8 @@
 #include "database/Database.h"
 
 #include "base/Log.h"
-#include "database/DatabaseLists.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 #include "text/Sjis.h"
 
 template <>

@@ -6,12 +6,12 @@
 
 #include "database/AnimeRecords.h"
 #include "database/CharaBmp.h"
-#include "database/DatabaseLists.h"
 #include "database/EffectRecords.h"
 #include "database/EntryList.h"
 #include "database/MediaRecords.h"
 #include "database/SwordType.h"
 #include "persist/ProjectFiles.h"
+#include "refs/DatabaseLists.h"
 
 class cEdDatabase {
 public:

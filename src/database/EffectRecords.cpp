@@ -1,11 +1,11 @@
 #include "database/EffectRecords.h"
 
-#include "database/DatabaseLists.h"
 #include "database/EffectKinds.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 
 void cEdEffectFrame::RegisterFields(int /*version*/) {
     ClearFields();

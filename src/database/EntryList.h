@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controls/RecordList.h"
-#include "database/DatabaseLists.h"
+#include "refs/DatabaseLists.h"
 
 inline constexpr int kDbCountMin = 1;  // "データ数" accepts 1..maxCount
 

@@ -4,12 +4,22 @@
 // inheritance defaults) and the fields it copies from the source entry.
 // Position, inheritance data and registration lists belong to no group.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+
+#include "database/PlacedObject.h"
 
 class cEdBlock;
 class cEdChara;
 class cEdItem;
+
+// One situation of the inheritance defaults ("ステージ", "コモン→配置",
+// "ステージ→配置"): the source kind and the flags a record is given.
+struct cInheritDefault {
+    int source = kInheritNone;
+    std::span<const uint8_t> flags;
+};
 
 template <class T>
 struct cInheritGroup {

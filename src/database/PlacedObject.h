@@ -3,7 +3,7 @@
 // objects and project templates.
 #include <cstdint>
 
-#include "database/AnimeRecords.h"  // eSampleSheet: the sheets graphicKind chooses from
+#include "refs/SampleSheets.h"  // the sheets graphicKind chooses from
 
 // inheritSource: where the flagged groups are taken from.
 enum eInheritSource : uint8_t { kInheritNone = 0, kInheritCommon = 1, kInheritStage = 2 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "database/DatabaseLists.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 
 void cEdSwordPos::RegisterFields(int version) {
     ClearFields();

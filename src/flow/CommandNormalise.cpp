@@ -5,7 +5,7 @@
 
 #include "flow/CommandRecord.h"
 #include "flow/FlowRecords.h"
-#include "database/DatabaseLists.h"
+#include "refs/DatabaseLists.h"
 #include "refs/ProjectRefs.h"
 
 namespace {

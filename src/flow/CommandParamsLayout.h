@@ -10,7 +10,7 @@
 
 #include "flow/CommandKinds.h"
 #include "flow/CommandParamsFields.h"
-#include "database/DatabaseLists.h"
+#include "refs/DatabaseLists.h"
 #include "refs/ProjectRefs.h"
 #include "text/TextTable.h"
 

@@ -1,9 +1,9 @@
 #include "flow/CommandParamsRules.h"
 
-#include "database/AnimeRecords.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
 #include "flow/CondTables.h"
+#include "refs/SampleSheets.h"
 
 namespace cmd {
 namespace {

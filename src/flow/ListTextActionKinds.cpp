@@ -1,11 +1,11 @@
 // Rows of the action kinds, "ショット" to "アイテム召喚".
-#include "database/DatabaseLists.h"
 #include "flow/CommandParamsShotTables.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
 #include "flow/ListTextFormat.h"
 #include "flow/ListTextKinds.h"
 #include "flow/ListTextNames.h"
+#include "refs/DatabaseLists.h"
 
 namespace {
 

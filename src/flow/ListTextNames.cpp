@@ -1,7 +1,7 @@
 #include "flow/ListTextNames.h"
 
 #include "refs/ProjectRefs.h"
-#include "settings/VarNames.h"
+#include "text/Sjis.h"
 
 const std::string& NoName() {
     static const std::string none;
@@ -10,6 +10,17 @@ const std::string& NoName() {
 
 const std::string& VarName(int scope, int number) {
     return scope == kVarStage ? ProjectRefs().StageVarName(number) : ProjectRefs().CommonVarName(number);
+}
+
+const std::vector<std::string>& CharaVarLabels() {
+    static const std::vector<std::string> labels = [] {
+        std::vector<std::string> v;
+        for (int i = 1; i <= 8; ++i) {
+            v.push_back(std::to_string(i) + " " + text::Sjis("キャラ変数-") + std::to_string(i));
+        }
+        return v;
+    }();
+    return labels;
 }
 
 const std::string& CharaVarWord(int number) {

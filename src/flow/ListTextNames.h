@@ -3,6 +3,7 @@
 // variables and palette entries, asked through the project references. An index outside its list gives an empty
 // name, so a dangling reference shows as a blank rather than failing.
 #include <string>
+#include <vector>
 
 #include "refs/PaletteKinds.h"
 
@@ -14,6 +15,9 @@ enum eVarScope : int { kVarCommon = 0, kVarStage = 1 };
 // Name of common variable `number` (data\GValInfo.dat) or of stage variable
 // `number` (kept in the current stage).
 const std::string& VarName(int scope, int number);
+
+// The eight fixed character-variable labels ("1 キャラ変数-1" ...). Shift-JIS.
+const std::vector<std::string>& CharaVarLabels();
 
 // The fixed label of character variable 1..8 ("1 キャラ変数-1" ...).
 const std::string& CharaVarWord(int number);

@@ -1,7 +1,6 @@
 // Rows of the kinds that keep their settings in m_Params, m_Text or the
 // warp's movement record, "フローの操作" to "コードの実行", and the item's
 // "フローの変更". Parameter numbers are those of each kind's layout.
-#include "database/DatabaseLists.h"
 #include "flow/CommandParamsWords.h"
 #include "flow/CommandRecord.h"
 #include "flow/CondRecord.h"
@@ -12,6 +11,7 @@
 #include "flow/ListTextOperand.h"
 #include "flow/ListTextTime.h"
 #include "flow/StatusTables.h"
+#include "refs/DatabaseLists.h"
 
 namespace {
 

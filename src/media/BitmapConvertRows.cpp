@@ -1,7 +1,7 @@
 #include "media/BitmapConvertRows.h"
 
+#include "controls/ProjectFileChoice.h"
 #include "controls/RowFileChoice.h"
-#include "worldmap/ProjectFileChoice.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "objects/ObjectDraft.h"
 
-#include "app/PaletteCommands.h"
 #include "controls/DataCombo.h"
 #include "database/ObjectKind.h"
+#include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "text/Sjis.h"
 #include "text/TextTable.h"
@@ -38,8 +38,9 @@ std::vector<std::string> SourceEntryLines(const cObjectDraft<T>& draft) {
 template <class T>
 void ShowInherited(cObjectDraft<T>& draft) {
     if (draft.inheritSource == kInheritNone || !SourceOffered(draft.m_Context, draft.inheritSource)) return;
-    if (draft.paletteIndex >= ProjectPalette(SourcePalette(draft.inheritSource)).template Of<T>().size()) return;
-    ResolveInheritance<T>(draft, ProjectPalette(kPaletteCommon), ProjectPalette(kPaletteStage));
+    const cProjectRefs& refs = ProjectRefs();
+    if (draft.paletteIndex >= refs.Palette(SourcePalette(draft.inheritSource)).template Of<T>().size()) return;
+    ResolveInheritance<T>(draft, refs.CommonPalette(), refs.StagePalette());
 }
 
 #define QV_OBJECT_DRAFT(T)                                                         \

@@ -38,6 +38,9 @@ public:
     virtual const cPaletteLists& CommonPalette() const = 0;
     // The current stage's palette, and whether a stage is open at all.
     virtual const cPaletteLists& StagePalette() const = 0;
+    const cPaletteLists& Palette(ePaletteKind palette) const {
+        return palette == kPaletteCommon ? CommonPalette() : StagePalette();
+    }
     virtual bool StageOpen() const = 0;
 
     // Names of the common variables and of the current stage's variables;

@@ -9,13 +9,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "refs/PaletteKinds.h"
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
+#include "database/InheritGroups.h"
 #include "database/ItemRecord.h"
 #include "database/ObjectKind.h"
 #include "persist/Record.h"
-#include "stage/PaletteOps.h"
+#include "refs/PaletteKinds.h"
 
 // The situations in which an entry gets its default inheritance.
 enum eInheritCase : int {

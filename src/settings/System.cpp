@@ -1,9 +1,9 @@
 #include "settings/System.h"
 
-#include "database/DatabaseLists.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 #include "refs/ProjectRefs.h"
 #include "settings/SystemTables.h"
 #include "text/Sjis.h"

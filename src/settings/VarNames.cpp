@@ -21,13 +21,3 @@ std::vector<std::string> VarSelectorRows(const cVarNameList& names) {
     return rows;
 }
 
-const std::vector<std::string>& CharaVarLabels() {
-    static const std::vector<std::string> labels = [] {
-        std::vector<std::string> v;
-        for (int i = 1; i <= 8; ++i) {
-            v.push_back(std::to_string(i) + " " + text::Sjis("キャラ変数-") + std::to_string(i));
-        }
-        return v;
-    }();
-    return labels;
-}

@@ -28,6 +28,3 @@ cVarNameList DefaultCommonVarNames();
 // Selector rows "%s %s" (number padded to three digits, name) for variables
 // 1 .. size-1. Shift-JIS.
 std::vector<std::string> VarSelectorRows(const cVarNameList& names);
-
-// The eight fixed character-variable labels ("1 キャラ変数-1" ...). Shift-JIS.
-const std::vector<std::string>& CharaVarLabels();

@@ -7,15 +7,9 @@
 #include <span>
 
 #include "controls/RecordList.h"
+#include "database/InheritGroups.h"
 #include "refs/PaletteKinds.h"
 #include "stage/PaletteLists.h"
-
-// One situation of the inheritance defaults ("ステージ", "コモン→配置",
-// "ステージ→配置"): the source kind and the flags a record is given.
-struct cInheritDefault {
-    int source = kInheritNone;
-    std::span<const uint8_t> flags;
-};
 
 // Inserts a copy of the project's default record into the stage list at
 // `position` (beyond the end: at the end; entry 0 stays the empty entry) and

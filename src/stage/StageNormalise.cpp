@@ -1,5 +1,5 @@
 // What a stage goes through after every load and before every save.
-#include "database/DatabaseLists.h"
+#include "refs/DatabaseLists.h"
 #include "refs/ProjectRefs.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteDefaults.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/ProjectFileChoice.h"
 #include "text/Sjis.h"
-#include "worldmap/ProjectFileChoice.h"
 
 namespace {
 

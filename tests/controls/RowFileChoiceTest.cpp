@@ -2,10 +2,10 @@
 // project-relative answer.
 #include <gtest/gtest.h>
 
+#include "controls/ProjectFileChoice.h"
 #include "controls/RowFileChoice.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
-#include "worldmap/ProjectFileChoice.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "database/Database.h"
 #include "database/DatabaseBytes.h"
-#include "database/DatabaseLists.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 

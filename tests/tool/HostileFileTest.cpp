@@ -7,11 +7,11 @@
 #include <string>
 
 #include "base/Log.h"
-#include "database/DatabaseLists.h"
 #include "database/MediaRecords.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordVector.h"
+#include "refs/DatabaseLists.h"
 #include "settings/VarNames.h"
 #include "stage/Stage.h"
 #include "support/Bytes.h"

@@ -10,9 +10,9 @@
 #include "UiTest.h"
 #include "text/Sjis.h"
 #include "ui/framework/Accelerators.h"
-#include "ui/framework/WindowRegistry.h"
 #include "ui/platform/ProgressWindow.h"
 #include "ui/platform/QtShell.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/SjisText.h"
-#include "ui/framework/WindowRegistry.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace ui {
 

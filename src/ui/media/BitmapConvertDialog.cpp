@@ -11,8 +11,8 @@
 #include "media/BitmapConvertRows.h"
 #include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
-#include "ui/framework/WindowRegistry.h"
 #include "ui/platform/QtShell.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/objects/ObjectEditors.h"
 
-#include "ui/framework/WindowRegistry.h"
 #include "ui/objects/ObjectSheet.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 // disabled; closing it (deleting it) brings them and the cursor back.
 #include <QDialog>
 
-#include "ui/framework/WindowRegistry.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace ui {
 

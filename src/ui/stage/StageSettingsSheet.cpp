@@ -27,7 +27,7 @@
 #include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/framework/RowsPage.h"
-#include "ui/framework/WindowRegistry.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace ui {
 

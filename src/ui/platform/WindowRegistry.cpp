@@ -1,4 +1,4 @@
-#include "ui/framework/WindowRegistry.h"
+#include "ui/platform/WindowRegistry.h"
 
 #include <QDialog>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "database/DatabaseLists.h"
+#include "refs/DatabaseLists.h"
 
 #include "persist/RecordVector.h"
 #include "text/Sjis.h"

@@ -1,4 +1,4 @@
-#include "worldmap/ProjectFileChoice.h"
+#include "controls/ProjectFileChoice.h"
 
 #include "persist/Path.h"
 #include "platform/Shell.h"

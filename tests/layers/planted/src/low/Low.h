@@ -1,0 +1,3 @@
+#pragma once
+// Planted fault: a lower folder reaching up.
+#include "high/High.h"
