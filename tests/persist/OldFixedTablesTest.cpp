@@ -145,7 +145,7 @@ TEST_F(OldFixedTablesTest, AMigratedTableTakesAnyLengthBeforeItsMigration) {
     for (const cOldTable& t : tables) {
         SCOPED_TRACE(t.table);
         EXPECT_EQ(t.load(t.settledSince - 1), t.size);
-        EXPECT_EQ(t.load(t.settledSince), std::nullopt);
+        EXPECT_FALSE(t.load(t.settledSince).has_value());
     }
 }
 

@@ -181,7 +181,7 @@ private slots:
         QVERIFY(script.Done());
         QCOMPARE(opened, 0);
         QCOMPARE(words, (QStringList{QStringLiteral("開く(&O)"), QStringLiteral("キャンセル"), QStringLiteral("場所:"),
-                                     QStringLiteral("ファイル名:"), QStringLiteral("ファイルの種類:")}));
+                                     QStringLiteral("ファイル名(&N):"), QStringLiteral("ファイルの種類:")}));
     }
 };
 QV_UI_TEST(QtShellTest)
