@@ -8,6 +8,7 @@
 #include "settings/ProjectOption.h"
 #include "stage/PaletteEntryEditor.h"
 #include "stage/PaletteOps.h"
+#include "stage/StageHistoryHook.h"
 
 namespace {
 
@@ -215,6 +216,9 @@ bool cPaletteDesk::MoveRangeOf(ePaletteKind palette, const ctl::cRangeMove& move
     g_Project.m_Stage.ResolveKind<T>();
     if (!ctl::MoveRange(ProjectPalette(palette).Of<T>(), move, kPaletteMaxSize)) return false;
     g_Project.m_Stage.ResolveKind<T>();
+    // Undo would restore cells whose entry numbers now name other entries:
+    // the history starts afresh from the moved lists.
+    StageHistory().Allocate();
     MarkModified(palette);
     m_Clipboard.Clear();
     Finish();

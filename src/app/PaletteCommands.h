@@ -71,7 +71,8 @@ public:
     bool Run(ePaletteCommand command, ePaletteObject kind, ePaletteKind palette, std::size_t entry);
     // "データ数": `count` entries besides entry 0 (a smaller count asks first).
     bool ChangeCount(ePaletteObject kind, ePaletteKind palette, int count);
-    // "データの移動".
+    // "データの移動": the entries keep their records but not their numbers, so
+    // the stage's undo history is emptied.
     bool MoveRange(ePaletteObject kind, ePaletteKind palette, const ctl::cRangeMove& move);
 
 private:

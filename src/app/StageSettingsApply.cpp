@@ -5,8 +5,10 @@
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
 #include "base/Messages.h"
+#include "media/SoundPreview.h"
 #include "persist/ProjectFiles.h"
 #include "stage/StageHistoryHook.h"
+#include "stage/StageSettingsCopy.h"
 #include "stage/StageSizeFigures.h"
 #include "text/Sjis.h"
 
@@ -43,6 +45,20 @@ eSizeApply ApplyStageSize(const cStageSizeEntry& entry) {
         return eSizeApply::kFailed;
     }
     return eSizeApply::kResized;
+}
+
+eSizeApply ApplyStageSettings(const cEdStage& edited, const cStageSizeEntry& size) {
+    CopyStageSettings(edited, g_Project.m_Stage);
+    return ApplyStageSize(size);
+}
+
+cSizeMemory EnteredSizeMemory(const cStageSizeEntry& entry) {
+    return SizeMemory(g_Project.m_Stage, entry.width, entry.height, platform::Shell().FreePhysicalMemory(),
+                      StageHistory());
+}
+
+bool PreviewStageBgm(const cEdStage& settings) {
+    return media::PreviewBgm(g_Project.m_Database.m_Bgms, settings.m_Bgm, settings.m_BgmLoop != 0);
 }
 
 void AfterStageSettings() {

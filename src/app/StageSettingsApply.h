@@ -1,7 +1,10 @@
 #pragma once
-// Applying the stage settings to the current stage: the new size of the basic
-// page, and the routine that runs when the settings close.
+// The stage settings over the current stage: what the sheet shows while a new
+// size is entered, applying the sheet's result (the edited settings and the
+// new size), the BGM preview, and the routine that runs when the sheet closes.
 #include "stage/StageSizeFigures.h"
+
+class cEdStage;
 
 enum class eSizeApply { kUnchanged, kResized, kNoMemory, kFailed };
 
@@ -15,6 +18,20 @@ cStageSizeEntry OpeningSizeEntry();
 // user is told and the stage stays as it was. Applying marks the stage
 // modified; a second apply of the same entry changes nothing more.
 eSizeApply ApplyStageSize(const cStageSizeEntry& entry);
+
+// The sheet's OK or 適用: the parts of `edited` that the sheet edits
+// (CopyStageSettings) go into the current stage, then the size as
+// ApplyStageSize applies it. The stage is marked modified.
+eSizeApply ApplyStageSettings(const cEdStage& edited, const cStageSizeEntry& size);
+
+// The memory figures of the entered size against the current stage and the
+// machine's free memory. The undo history is left as it is: only a resize
+// carried out empties it.
+cSizeMemory EnteredSizeMemory(const cStageSizeEntry& entry);
+
+// "再生" beside the BGM: plays the chosen entry of the project's BGM with the
+// loop setting as `settings` stand. False after a failure was shown.
+bool PreviewStageBgm(const cEdStage& settings);
 
 // When the settings close: the stage is normalised, its undo history rebuilt
 // and its background picture read again.

@@ -63,13 +63,19 @@ void cEdAnimeSet::RegisterFields(int version) {
     if (version >= 119) AddDwords(&m_FlyingShift, 1, "flyingShift");
 }
 
+namespace {
+// The flying states came in 119 and got their names in 128; until then the
+// state list is brought to its four states whatever it held.
+constexpr int kStateNamesSince = 128;
+}  // namespace
+
 void cEdAnimeSet::Load(cReader& in) {
     cRecord::Load(in);
-    LoadVector(m_States, in, kAnimeStateCount);
+    LoadVector(m_States, in, FixedTableLimit(kAnimeStateCount, LoadVersion(), kStateNamesSince));
     if (!in.Ok()) return;
 
     const std::size_t stored = m_States.size();
-    if (LoadVersion() < 128) {
+    if (LoadVersion() < kStateNamesSince) {
         // The two flying states came in 119 and got their names in 128.
         m_States.resize(kAnimeStateCount);
         m_States[kStateFly].m_Name = AnimeStateName(kStateFly);

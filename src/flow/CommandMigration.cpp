@@ -46,7 +46,26 @@ void ShiftInsertedStatus(cParams& p, int above) {
 
 int32_t NextGraphic(int32_t graphic) { return graphic >= kLastGraphic ? kLastGraphic : graphic + 1; }
 
+// Per kind, the version from which the rules below no longer set the length
+// of the parameters (kept beside the rules).
+struct cParamsResized {
+    eCommandKind kind;
+    int settledSince;
+};
+constexpr cParamsResized kParamsResized[] = {
+    {kCmdStageClear, 145},      {kCmdPlayBgm, 166},     {kCmdSetTarget, 189},  {kCmdRunCharaEffect, 195},
+    {kCmdRunScreenEffect, 195}, {kCmdSummonChara, 203}, {kCmdSummonItem, 203}, {kCmdFlowOp, 203},
+    {kCmdShowPicture, 547},     {kCmdMessage, 556},
+};
+
 }  // namespace
+
+int cEdCommand::ParamsSettledSince(eCommandKind kind) {
+    for (const cParamsResized& resized : kParamsResized) {
+        if (resized.kind == kind) return resized.settledSince;
+    }
+    return 0;
+}
 
 void cEdCommand::Migrate(int version) {
     const eCommandKind kind = Kind();

@@ -124,7 +124,9 @@ void cEdCommand::Load(cReader& in) {
     LoadOptional(m_Shot, in);
     LoadVector(m_Flows, in, kFlowListLimit);
     uint32_t n = in.U32();
-    if (!in.CheckCount(n, static_cast<uint32_t>(MaxParamCount()), sizeof(int32_t), sizeof(int32_t))) return;
+    const uint32_t limit =
+        FixedTableLimit(static_cast<std::size_t>(MaxParamCount()), LoadVersion(), ParamsSettledSince(Kind()));
+    if (!in.CheckCount(n, limit, sizeof(int32_t), sizeof(int32_t))) return;
     m_Params.assign(n, 0);
     in.Read(m_Params.data(), n * sizeof(int32_t));
     if (!in.Ok()) return;

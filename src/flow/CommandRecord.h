@@ -70,6 +70,9 @@ public:
 
 private:
     void Migrate(int version);
+    // The first version whose parameters of `kind` no rule of Migrate resizes:
+    // an older file may hold any number of them. 0 for kinds no rule resizes.
+    static int ParamsSettledSince(eCommandKind kind);
 };
 
 // Validation and palette repair of a whole command list.

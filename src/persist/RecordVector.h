@@ -1,6 +1,7 @@
 #pragma once
 // Record vectors: a u32 count, then each element's record stream.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,17 @@ constexpr uint32_t EditedListLimit(int reserved, int maximum) {
 
 // Lists whose editing has no stated maximum: the count dialogs' 999.
 inline constexpr uint32_t kOpenListLimit = EditedListLimit(0, 999);
+
+// No limit of the editor's own: only the bytes left and the file's allocation
+// ceiling bound the list.
+inline constexpr uint32_t kAnyCount = std::numeric_limits<uint32_t>::max();
+
+// A table of `size` entries that a migration brings to that size, cutting or
+// filling: files older than `settledSince`, the first version that migration
+// leaves alone, may hold any count; from then on more than `size` is damage.
+constexpr uint32_t FixedTableLimit(std::size_t size, int version, int settledSince) {
+    return version < settledSince ? kAnyCount : static_cast<uint32_t>(size);
+}
 
 // Every element starts from a freshly constructed one, so members that the
 // file's version lacks keep the class defaults. More than `maxCount` elements

@@ -1,9 +1,12 @@
 #include "settings/ProjectOption.h"
 
+#include <algorithm>
+
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/PlainVector.h"
 #include "persist/RecordDump.h"
+#include "persist/RecordVector.h"
 #include "refs/ProjectRefs.h"
 
 namespace {
@@ -61,6 +64,46 @@ void cEdProjectOption::RegisterFields(int version) {
     if (version >= 142) AddDwords(&m_OldStageFiles, 1, "oldStageFiles");
 }
 
+namespace {
+
+// One step of the history of the flag vectors: for files below `before`,
+// either a group inserted at `at` or (kPadOnly) the vector brought to its
+// full size with clear flags.
+constexpr std::size_t kPadOnly = static_cast<std::size_t>(-1);
+struct cFlagStep {
+    int before;
+    ePaletteObject kind;
+    std::size_t at;
+};
+constexpr cFlagStep CharaStep(cAddedGroup group) { return {group.since, kPaletteCharas, group.at}; }
+constexpr cFlagStep kFlagHistory[] = {
+    {81, kPaletteCharas, kPadOnly},  // 80 or below
+    {88, kPaletteBlocks, 5},        {88, kPaletteCharas, 14}, {88, kPaletteItems, 7},   {92, kPaletteBlocks, kPadOnly},
+    {105, kPaletteCharas, 3},       CharaStep(kDefenceGroup), CharaStep(kBodyHitGroup), CharaStep(kScrollSyncGroup),
+};
+
+// An older file's vector, longer or shorter, is cut or filled with clear flags.
+void BringToGroupCount(cInheritFlagVector& flags, ePaletteObject kind) { flags.resize(GroupCount(kind), 0); }
+
+// The flags from `at` on move up one place (the last drops out).
+void InsertGroup(cInheritFlagVector& flags, ePaletteObject kind, std::size_t at, uint8_t value) {
+    BringToGroupCount(flags, kind);
+    flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(at), value);
+    flags.pop_back();
+}
+
+// The first version whose vectors of `kind` no step touches any more: older
+// files may hold vectors of any length, which the steps bring to their size.
+int FlagsSettledSince(ePaletteObject kind) {
+    int since = 0;
+    for (const cFlagStep& step : kFlagHistory) {
+        if (step.kind == kind) since = std::max(since, step.before);
+    }
+    return since;
+}
+
+}  // namespace
+
 void cEdProjectOption::Load(cReader& in) {
     // Whatever an older file lacks (palettes, vectors, templates, the old
     // stage file choice before 142) keeps the value of a new project.
@@ -75,8 +118,9 @@ void cEdProjectOption::Load(cReader& in) {
     for (int c = 0; c < kInheritCaseCount; ++c) {
         if (!FlagsStored(c, version)) continue;
         for (int kind = 0; kind < kObjectKindCount; ++kind) {
-            const auto groups = static_cast<uint32_t>(GroupCount(static_cast<ePaletteObject>(kind)));
-            LoadPlainVector(m_DefInheritCheck[c][kind], in, groups);
+            const auto object = static_cast<ePaletteObject>(kind);
+            LoadPlainVector(m_DefInheritCheck[c][kind], in,
+                            FixedTableLimit(GroupCount(object), version, FlagsSettledSince(object)));
         }
     }
     if (!in.Ok()) return;
@@ -114,38 +158,6 @@ void cEdProjectOption::DumpChildren(cJsonWriter& out) {
     }
 }
 
-namespace {
-
-// One step of the history of the flag vectors: for files below `before`,
-// either a group inserted at `at` or (kPadOnly) the vector brought to its
-// full size with clear flags.
-constexpr std::size_t kPadOnly = static_cast<std::size_t>(-1);
-struct cFlagStep {
-    int before;
-    ePaletteObject kind;
-    std::size_t at;
-};
-constexpr cFlagStep CharaStep(cAddedGroup group) { return {group.since, kPaletteCharas, group.at}; }
-constexpr cFlagStep kFlagHistory[] = {
-    {81, kPaletteCharas, kPadOnly},  // 80 or below
-    {88, kPaletteBlocks, 5},        {88, kPaletteCharas, 14}, {88, kPaletteItems, 7},   {92, kPaletteBlocks, kPadOnly},
-    {105, kPaletteCharas, 3},       CharaStep(kDefenceGroup), CharaStep(kBodyHitGroup), CharaStep(kScrollSyncGroup),
-};
-
-void PadToGroupCount(cInheritFlagVector& flags, ePaletteObject kind) {
-    const std::size_t full = GroupCount(kind);
-    if (flags.size() < full) flags.resize(full, 0);
-}
-
-// The flags from `at` on move up one place (the last drops out).
-void InsertGroup(cInheritFlagVector& flags, ePaletteObject kind, std::size_t at, uint8_t value) {
-    PadToGroupCount(flags, kind);
-    flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(at), value);
-    flags.pop_back();
-}
-
-}  // namespace
-
 void cEdProjectOption::Migrate(int version) {
     for (int c = 0; c < kInheritCaseCount; ++c) {
         // Vectors the file did not hold already have today's layout.
@@ -157,7 +169,7 @@ void cEdProjectOption::Migrate(int version) {
             if (version >= step.before) continue;
             cInheritFlagVector& flags = m_DefInheritCheck[c][step.kind];
             if (step.at == kPadOnly) {
-                PadToGroupCount(flags, step.kind);
+                BringToGroupCount(flags, step.kind);
             } else {
                 InsertGroup(flags, step.kind, step.at, added);
             }

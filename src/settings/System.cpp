@@ -104,23 +104,24 @@ void cEdSystem::RegisterFields(int version) {
 }
 
 void cEdSystem::Load(cReader& in) {
-    // Each list holds at most the rows of its table: the size the editor writes.
+    // Each list holds at most the rows of its table: the size the editor
+    // writes, or any size before a migration brings it to that.
     cRecord::Load(in);
     int version = LoadVersion();
-    LoadPlainVector(m_Stock, in, static_cast<uint32_t>(StockRows().size()));
+    LoadPlainVector(m_Stock, in, FixedTableLimit(StockRows().size(), version, kStockSettledSince));
     if (version >= 501) LoadPlainVector(m_StockReset, in, static_cast<uint32_t>(StockRows().size()));
     LoadVector(m_StatusItems, in, static_cast<uint32_t>(StatusRows().size()));
     LoadPlainVector(m_InitialLives, in, kPlayModeCount);
     if (version >= 191) LoadPlainVector(m_EndlessLives, in, kPlayModeCount);
     if (version >= 186) LoadVector(m_Rankings, in, kPlayModeCount);
-    LoadStringVector(m_Terms, in, static_cast<uint32_t>(TermRows().size()));
+    LoadStringVector(m_Terms, in, FixedTableLimit(TermRows().size(), version, kTermsSettledSince));
     LoadStringVector(m_SoundEffects, in, kSoundEffectCount);
     LoadPlainVector(m_MenuMusic, in, kMenuMusicCount);
     if (version >= 202) LoadPlainVector(m_MusicLoop, in, kMenuMusicCount);
     LoadVector(m_TitleMenu, in, static_cast<uint32_t>(TitleMenuTexts().size()));
-    LoadVector(m_WorldMapMenu, in, static_cast<uint32_t>(WorldMapMenuTexts().size()));
+    LoadVector(m_WorldMapMenu, in, FixedTableLimit(WorldMapMenuTexts().size(), version, kWorldMapMenuSettledSince));
     LoadVector(m_OptionMenu, in, static_cast<uint32_t>(OptionMenuTexts().size()));
-    LoadVector(m_IniEntries, in, static_cast<uint32_t>(IniRows().size()));
+    LoadVector(m_IniEntries, in, FixedTableLimit(IniRows().size(), version, kIniEntriesSettledSince));
     if (!in.Ok()) return;
     if (version < kDataVersion) Migrate(version);
     FillToFullSize();

@@ -85,6 +85,14 @@ public:
     void ValidateMusic(std::size_t bgmCount);
 
 private:
+    // The first versions whose tables no insertion of Migrate touches any
+    // more: older files may hold lists of any length, which the insertions
+    // bring to their full size.
+    static constexpr int kStockSettledSince = 210;
+    static constexpr int kWorldMapMenuSettledSince = 169;
+    static constexpr int kTermsSettledSince = 193;
+    static constexpr int kIniEntriesSettledSince = 568;
+
     void Migrate(int version);
     void FillToFullSize();
 };

@@ -19,10 +19,12 @@ void BringToFullSize(std::vector<T>& v, const std::vector<T>& full) {
     for (std::size_t i = v.size(); i < full.size(); ++i) v.push_back(full[i]);
 }
 
-// Insertion at n: bring the vector to its full size, move entries n and above
-// up by one (the last falls off) and set entry n.
+// Insertion at n: bring the vector to its full size (an older file's longer
+// list is cut to it), move entries n and above up by one (the last falls off)
+// and set entry n.
 template <class T>
 void InsertAt(std::vector<T>& v, const std::vector<T>& full, std::size_t n, T value) {
+    if (v.size() > full.size()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(full.size()), v.end());
     BringToFullSize(v, full);
     v.insert(v.begin() + static_cast<std::ptrdiff_t>(n), std::move(value));
     v.pop_back();
@@ -54,10 +56,12 @@ void cEdSystem::Migrate(int version) {
     if (version < 157) m_TitlePicture = 0;
     if (version < 167) m_StoryHighScore = m_StoryTotalScore = m_ChallengeHighScore = m_ChallengeTotalScore = 1;
     if (version < 168) InsertAt(m_Stock, full.m_Stock, 16, uint8_t{1});  // defence, in that version's numbering
-    if (version < 169) {
+    if (version < kWorldMapMenuSettledSince) {
         cEdMenuItem autoSave;
         autoSave.m_Text = text::Sjis("オートセーブ");
         InsertAt(m_WorldMapMenu, full.m_WorldMapMenu, 1, std::move(autoSave));
+    }
+    if (version < 169) {
         InsertTerm(m_Terms, 12, "保存先が不明です！一度は「セーブ」して下さい！");
         InsertTerm(m_Terms, 12, "オートセーブＯＦＦ");
         InsertTerm(m_Terms, 12, "オートセーブＯＮ");
@@ -84,14 +88,14 @@ void cEdSystem::Migrate(int version) {
         m_LivesOnMap = 0;
     }
     if (version < 192) m_TestRestoreVars = 1;
-    if (version < 193) {
+    if (version < kTermsSettledSince) {
         InsertTerm(m_Terms, 22, "リトライ");
         InsertTerm(m_Terms, 23, "マップへ戻る");
     }
     if (version < 201) InsertAt(m_Stock, full.m_Stock, 14, uint8_t{0});  // body-hit range
     if (version < 202) m_MusicLoop.assign(full.m_MusicLoop.size(), 1);
     if (version < 205) m_Font = 60;
-    if (version < 210) InsertAt(m_Stock, full.m_Stock, 9, uint8_t{0});  // synchronised with auto-scroll
+    if (version < kStockSettledSince) InsertAt(m_Stock, full.m_Stock, 9, uint8_t{0});  // synchronised with auto-scroll
     if (version < 214) m_CompatAutoScroll = 1;
     if (version < 224) m_StoryRetry = m_ChallengeRetry = 0;
     if (version < 261) m_CompatFlyingGiants = 1;
@@ -108,7 +112,7 @@ void cEdSystem::Migrate(int version) {
     if (version < 525) m_CompatFlowConditions = 1;
     if (version < 555) m_CompatThunderShots = 1;
     if (version < 567) InsertIniNumber(m_IniEntries, 4, "DD_VideoStretch", 0);
-    if (version < 568) {
+    if (version < kIniEntriesSettledSince) {
         InsertIniNumber(m_IniEntries, 4, "D3D_FontCache", 0);
         InsertIniNumber(m_IniEntries, 5, "DD_FontCache", 1);
     }

@@ -11,6 +11,12 @@
 #include "stage/PaletteListsFile.h"
 #include "stage/PaletteRefScope.h"
 
+namespace {
+// Remaining HP and SP joined the rankings in 181; older rankings are brought
+// to the five entries whatever they held.
+constexpr int kFullRankingSince = 181;
+}  // namespace
+
 cEdStage::cEdStage() { Reset(); }
 
 std::unique_ptr<cRecord> cEdStage::CloneRecord() const {
@@ -56,7 +62,7 @@ void cEdStage::Load(cReader& in) {
 
 void cEdStage::LoadHead(cReader& in) {
     cRecord::Load(in);
-    LoadPlainVector(m_Ranking, in, kRankingItemCount);
+    LoadPlainVector(m_Ranking, in, FixedTableLimit(kRankingItemCount, LoadVersion(), kFullRankingSince));
     for (cEdAutoVanish& group : m_AutoVanish) group.Load(in);
     LoadPaletteLists(m_Palette, in);
 }
@@ -96,8 +102,8 @@ void cEdStage::Save(cWriter& out) {
 
 void cEdStage::MigrateStage(int version) {
     Migrate(version);
-    if (version < 181) {
-        m_Ranking.resize(5, 0);
+    if (version < kFullRankingSince) {
+        m_Ranking.resize(kRankingItemCount, 0);
         m_Ranking[3] = m_Ranking[4] = 0;
     }
     if (version < 208) m_WheelDirection = 0;

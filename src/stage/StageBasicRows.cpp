@@ -1,5 +1,7 @@
 #include "stage/StageBasicRows.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "flow/StatusTables.h"
 #include "stage/StageWords.h"
@@ -115,6 +117,15 @@ const std::vector<ctl::cDialogRow<cStageSizeEntry>>& StageSizeRows() {
 const std::vector<ctl::cDialogRow<cEdStage>>& StageBasicRows() {
     static const std::vector<Row> rows = BasicRows();
     return rows;
+}
+
+std::size_t StageBgmRow() {
+    static const std::size_t row = [] {
+        const std::vector<Row>& rows = StageBasicRows();
+        const auto bgm = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.label == "BGM"; });
+        return static_cast<std::size_t>(bgm - rows.begin());
+    }();
+    return row;
 }
 
 std::string BackgroundLine(const cEdBackground& background) {

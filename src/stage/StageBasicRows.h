@@ -7,7 +7,7 @@
 // each scroll limit's value stands its hidden width (HiddenWidthLabel of
 // HiddenWidths for the size entry), enabled with the value. The memory
 // lines come from SizeMemory; the background list, its buttons and the BGM
-// "再生" button are not rows.
+// "再生" button (beside StageBgmRow, playing PreviewStageBgm) are not rows.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,9 @@ const std::vector<ctl::cDialogRow<cStageSizeEntry>>& StageSizeRows();
 
 // The stage's fields, from "ステージ名" to the rankings.
 const std::vector<ctl::cDialogRow<cEdStage>>& StageBasicRows();
+
+// The row of the stage's background music: the only data choice of the page.
+std::size_t StageBgmRow();
 
 // A line of the background list: "○" when shown from the start, else "‐",
 // then " 色番号%d" for a colour or " %s" with the image path (Shift-JIS).

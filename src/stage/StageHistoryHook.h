@@ -13,6 +13,8 @@ public:
     virtual void Allocate() {}
     // Bytes one saved state of a width × height stage takes.
     virtual std::uint64_t EstimateSnapshotBytes(int width, int height) const;
+    // Bytes the history holds now, which emptying it gives back.
+    virtual std::uint64_t HeldBytes() const { return 0; }
 };
 
 // The installed hook, or the default one.

@@ -21,7 +21,9 @@ cSizeMemory SizeMemory(const cEdStage& stage, int width, int height, std::uint64
     cSizeMemory figures;
     // The stage itself and room for one step that changes all of it.
     figures.use = 2 * each;
-    figures.limit = history.EstimateSnapshotBytes(stage.m_Width, stage.m_Height) + freeMemory;
+    // A resize empties the history, so what the history holds counts as free;
+    // the history itself stays until a resize is carried out.
+    figures.limit = history.EstimateSnapshotBytes(stage.m_Width, stage.m_Height) + freeMemory + history.HeldBytes();
     figures.undoCount = stage.m_UndoCount;
     const std::uint64_t rest = figures.limit > figures.use ? figures.limit - figures.use : 0;
     figures.undoPossible = static_cast<int>(std::min<std::uint64_t>(rest / each, 1u << 30));

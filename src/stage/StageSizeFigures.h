@@ -29,12 +29,13 @@ std::string HiddenWidthLabel(int blocks);
 
 struct cSizeMemory {
     std::uint64_t use = 0;    // bytes the stage and its history will need
-    std::uint64_t limit = 0;  // bytes the stage holds now plus what is free
+    std::uint64_t limit = 0;  // bytes the stage and its history hold now plus what is free
     int undoCount = 0;        // the stage's undo count
     int undoPossible = 0;     // how many steps the rest would hold
 };
 
-// The figures for a width × height entry with `freeMemory` bytes free.
+// The figures for a width × height entry with `freeMemory` bytes free. The
+// history is only asked, never emptied: the user may still cancel.
 cSizeMemory SizeMemory(const cEdStage& stage, int width, int height, std::uint64_t freeMemory,
                        const cStageHistoryHook& history);
 // "%9u KB\r\n%9u KB\r\n" with the use and the limit.

@@ -226,6 +226,34 @@ TEST_F(PaletteCommandsTest, ALargerStageCountInheritsFromTheCommonEntries) {
     EXPECT_FALSE(m_Desk.ChangeCount(kPaletteItems, kPaletteStage, 1000));
 }
 
+// Placed objects keep their entry numbers while "データの移動" renumbers the
+// entries, so a step recorded before the move would restore cells against
+// other entries: a move that changes a list empties the history, and edits
+// after it are recorded again.
+TEST_F(PaletteCommandsTest, MovingARangeEmptiesTheUndoHistory) {
+    cEdEditState& state = g_Project.m_EditState;
+    cEditTarget target = g_Project.EditTarget();
+    const auto recordStep = [&] {
+        g_Project.m_Stage.ItemAt(1, 1).graphic = 2;
+        m_Shell.m_Answers.push_back(platform::eAnswer::kYes);
+        ASSERT_TRUE(state.Clear(target, kClearItems));
+    };
+    state.RebuildHistory(g_Project.m_Stage);
+    recordStep();
+    ASSERT_TRUE(state.CanUndo(target));
+
+    EXPECT_FALSE(m_Desk.MoveRange(kPaletteItems, kPaletteStage, {ctl::eRangeOp::kMove, 2, 3, 3}));  // onto itself
+    EXPECT_TRUE(state.CanUndo(target));
+    for (ePaletteKind palette : {kPaletteStage, kPaletteCommon}) {
+        ASSERT_TRUE(m_Desk.MoveRange(kPaletteItems, palette, {ctl::eRangeOp::kMove, 4, 5, 1}));
+        EXPECT_FALSE(state.CanUndo(target));
+        recordStep();
+        EXPECT_TRUE(state.CanUndo(target));
+    }
+    EXPECT_EQ(Names(Stage()), "s4 s5 s1 s2 s3");
+    EXPECT_EQ(Names(Common()), "c4 c5 c1 c2 c3");
+}
+
 TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
     cRenamingEditor editor;
     SetPaletteEntryEditor(&editor);

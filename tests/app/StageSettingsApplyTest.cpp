@@ -7,6 +7,8 @@
 #include "app/Project.h"
 #include "app/StageSettingsApply.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Sound.h"
+#include "stage/StageBasicRows.h"
 #include "stage/StageHistoryHook.h"
 #include "stage/StageSizeFigures.h"
 #include "support/TestProject.h"
@@ -21,7 +23,9 @@ public:
     std::uint64_t EstimateSnapshotBytes(int width, int height) const override {
         return static_cast<std::uint64_t>(width) * height * 1000;
     }
+    std::uint64_t HeldBytes() const override { return m_Held; }
     int m_Clears = 0;
+    std::uint64_t m_Held = 0;
 };
 
 class StageSettingsApplyTest : public cTestProject {
@@ -69,6 +73,74 @@ TEST_F(StageSettingsApplyTest, MemoryFiguresAndTheUndoLine) {
     EXPECT_EQ(m.undoPossible, 0);
     Stage().m_UndoCount = 0;
     EXPECT_EQ(UndoCountLine(SizeMemory(Stage(), 30, 20, 0, m_History)), "");
+}
+
+// The figures are shown while the user may still cancel: what the history
+// holds counts as free, since a resize would give it back, but the history
+// stays until a resize is carried out.
+TEST_F(StageSettingsApplyTest, EnteredSizeMemoryCountsTheHistoryWithoutEmptyingIt) {
+    Stage().m_UndoCount = 3;
+    m_Shell.m_FreeMemory = 2'500'000;
+    m_History.m_Held = 600'000;
+    const cSizeMemory m = EnteredSizeMemory({30, 20, 0, 0});
+    EXPECT_EQ(m.use, 1'200'000u);
+    EXPECT_EQ(m.limit, 3'400'000u);  // the 20 x 15 stage, the free memory and the history
+    EXPECT_EQ(m.undoPossible, 3);
+    EXPECT_EQ(m_History.m_Clears, 0);
+}
+
+// The sheet works on a small stage: applying takes its settings, name,
+// backgrounds, rankings and auto-vanish distances, never its cells or palette.
+TEST_F(StageSettingsApplyTest, ApplyingTheSettingsTakesTheEditedPartsAndTheSize) {
+    Stage().BlockAt(2, 3).graphic = 4;
+    Stage().m_Palette.m_Items.resize(3);
+    cEdStage edited;
+    edited.m_Name = "edited";
+    edited.m_FrameRate = 90;
+    edited.m_Backgrounds.resize(2);
+    edited.m_Ranking = {0, 1, 0, 1, 0};
+    edited.m_AutoVanish[1].leftDistance = 7;
+    g_Project.m_bStageModified = false;
+
+    EXPECT_EQ(ApplyStageSettings(edited, {30, 15, 0, 0}), eSizeApply::kResized);
+    EXPECT_EQ(Stage().m_Name, "edited");
+    EXPECT_EQ(Stage().m_FrameRate, 90);
+    EXPECT_EQ(Stage().m_Backgrounds.size(), 2u);
+    EXPECT_EQ(Stage().m_Ranking, (std::vector<int32_t>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(Stage().m_AutoVanish[1].leftDistance, 7);
+    EXPECT_EQ(Stage().m_Width, 30);
+    EXPECT_EQ(Stage().BlockAt(2, 3).graphic, 4);
+    EXPECT_EQ(Stage().m_Palette.m_Items.size(), 3u);
+    EXPECT_TRUE(g_Project.m_bStageModified);
+
+    // Unchanged settings and size still count as an apply.
+    g_Project.m_bStageModified = false;
+    EXPECT_EQ(ApplyStageSettings(edited, {30, 15, 0, 0}), eSizeApply::kUnchanged);
+    EXPECT_TRUE(g_Project.m_bStageModified);
+}
+
+// "再生" stands beside the BGM row and plays its choice, looping as the
+// settings say.
+TEST_F(StageSettingsApplyTest, TheBgmPreviewPlaysTheBgmRowsChoice) {
+    const ctl::cDialogRow<cEdStage>& row = StageBasicRows().at(StageBgmRow());
+    EXPECT_EQ(row.control, ctl::eRowControl::kDataChoice);
+    cEdStage settings;
+    row.set(settings, 1);
+    ASSERT_EQ(settings.m_Bgm, 1);
+
+    WriteFile("bgm/field.ogg", {'O', 'g', 'g', 'S'});
+    g_Project.m_Database.m_Bgms.assign(2, cEdBgm());
+    g_Project.m_Database.m_Bgms[1].m_Path = "bgm\\field.ogg";
+    platform::cHeadlessSound sound;
+    platform::SetSound(&sound);
+    for (const auto& [loop, kind] :
+         {std::pair{0, platform::eSoundKind::kMusicOnce}, std::pair{1, platform::eSoundKind::kMusicLoop}}) {
+        settings.m_BgmLoop = loop;
+        EXPECT_TRUE(PreviewStageBgm(settings));
+        ASSERT_FALSE(sound.m_Requests.empty());
+        EXPECT_EQ(sound.m_Requests.back().kind, kind);
+    }
+    platform::SetSound(nullptr);
 }
 
 TEST_F(StageSettingsApplyTest, ApplyRaisesTheSizeResizesOnceAndMarksTheStageModified) {

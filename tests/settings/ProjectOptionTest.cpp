@@ -11,6 +11,7 @@
 #include "app/ProjectLoad.h"
 #include "database/ObjectLayouts.h"
 #include "persist/ProjectFiles.h"
+#include "settings/OptionBytes.h"
 #include "settings/ProjectOption.h"
 #include "support/Bytes.h"
 #include "support/RunTool.h"
@@ -18,14 +19,9 @@
 
 namespace {
 
-using cFlags = std::vector<uint8_t>;
-// Vectors by situation (new stage, common placement, stage placement), then
-// kind (block, chara, item).
-using cFlagTable = std::array<std::array<cFlags, 3>, 3>;
+using namespace optbytes;
 
 class ProjectOptionTest : public cTestProject {};
-
-cFlags Repeat(std::size_t n, uint8_t value) { return cFlags(n, value); }
 
 // n flags of `value` with the other value at `positions`.
 cFlags With(std::size_t n, uint8_t value, std::initializer_list<std::size_t> positions) {
@@ -39,53 +35,6 @@ cFlags With(std::size_t n, uint8_t value, std::initializer_list<std::size_t> pos
 cFlagTable NewProjectFlags() {
     cFlags block = With(11, 1, {1}), chara = With(37, 1, {4, 5, 33, 35}), item = With(13, 1, {1});
     return {{{Repeat(11, 0), Repeat(37, 0), Repeat(13, 0)}, {block, chara, item}, {block, chara, item}}};
-}
-
-cEdBlock TemplateBlock() {
-    cEdBlock b;
-    b.graphic = 1;
-    return b;
-}
-cEdChara TemplateChara() {
-    cEdChara c;
-    c.graphic = 1;
-    return c;
-}
-cEdItem TemplateItem() {
-    cEdItem i;
-    i.graphic = 1;
-    return i;
-}
-
-// A whole file as `version` wrote it: palettes {0,0,0} {1,1,1} {2,2,2}, auto
-// program 1, program "p.exe", old stage files 1, default templates (their own
-// flags given), and the vectors the version holds.
-cBytes OptionFile(int version, const cFlagTable& flags, const cFlags& templateCharaFlags = Repeat(37, 0)) {
-    const bool legacy = version < 130;
-    const int fieldCount = legacy + (version >= 51) * 2 + (version >= 70) + 1 + (version >= 142);
-    cBytes b;
-    b.I32(version).U32(static_cast<uint32_t>(fieldCount));
-    if (legacy) b.U32(77);
-    if (version >= 51) b.U32(0).U32(0).U32(0);
-    if (version >= 70) b.U32(1).U32(1).U32(1);
-    if (version >= 51) b.U32(2).U32(2).U32(2);
-    b.U32(1);
-    if (version >= 142) b.U32(1);
-    if (legacy)
-        b.U32(4).Str("legacy").Str("x").Str("y");
-    else
-        b.U32(1);
-    b.Str("p.exe");
-    if (version >= 120) {
-        b.Append(BlockBytes(TemplateBlock(), Repeat(11, 0)));
-        b.Append(CharaBytes(version, TemplateChara(), templateCharaFlags));
-        b.Append(ItemBytes(TemplateItem(), Repeat(13, 0)));
-    }
-    for (int c = 0; c < 3; ++c) {
-        if (version < (c == 1 ? 70 : 50)) continue;
-        for (const cFlags& f : flags[static_cast<std::size_t>(c)]) b.Append(FlagBytes(f));
-    }
-    return b;
 }
 
 cFlagTable Loaded(const cEdProjectOption& option) {

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +13,8 @@
 #include <vector>
 
 #include "UiTest.h"
+#include "app/StageCommands.h"
+#include "platform/Shell.h"
 #include "text/Sjis.h"
 #include "ui/platform/QtShell.h"
 
@@ -149,6 +154,34 @@ private slots:
                                      return true;
                                  }}});
         QCOMPARE(shell.SaveFileDialog(request), std::nullopt);
+    }
+
+    // "ステージを開く" through the editor's shell: Qt's own words in the dialog
+    // are Japanese like the rest of the editor.
+    void OpenDialogSpeaksJapanese() {
+        QTemporaryDir folder;
+        const QString previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        ui::cQtShell shell;
+        platform::SetShell(&shell);
+        QStringList words;
+        cModalScript script(
+            {{"QFileDialog", [&](QWidget& modal) {
+                  auto* buttons = modal.findChild<QDialogButtonBox*>();
+                  for (QDialogButtonBox::StandardButton b : {QDialogButtonBox::Open, QDialogButtonBox::Cancel})
+                      words << buttons->button(b)->text();
+                  for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                      words << modal.findChild<QLabel*>(QString::fromLatin1(label))->text();
+                  static_cast<QDialog&>(modal).reject();
+                  return true;
+              }}});
+        const int opened = OpenStage();
+        platform::SetShell(nullptr);
+        QDir::setCurrent(previousFolder);
+        QVERIFY(script.Done());
+        QCOMPARE(opened, 0);
+        QCOMPARE(words, (QStringList{QStringLiteral("開く(&O)"), QStringLiteral("キャンセル"), QStringLiteral("場所:"),
+                                     QStringLiteral("ファイル名(&N):"), QStringLiteral("ファイルの種類:")}));
     }
 };
 QV_UI_TEST(QtShellTest)

@@ -133,6 +133,34 @@ private slots:
         QVERIFY(!g_Project.m_bStageModified);
     }
 
+    // Sizing up an entered size shows its memory figures and nothing else:
+    // the undo history survives a cancelled sheet and goes only with a resize.
+    void OnlyAResizeCarriedOutEmptiesTheUndoHistory() {
+        cEdEditState& state = g_Project.m_EditState;
+        const bool wasOpen = g_Project.m_bStageOpen;
+        g_Project.m_bStageOpen = true;
+        state.RebuildHistory(g_Project.m_Stage);
+        g_Project.m_Stage.BlockAt(1, 1).graphic = 5;
+        m_Shell.m_Answers.push_back(platform::eAnswer::kYes);
+        cEditTarget target = g_Project.EditTarget();
+        QVERIFY(state.Clear(target, kClearBlocks));
+        {
+            cSheet s;
+            s.Type(kSizePage, 0, QStringLiteral("50"));
+            s.Type(kSizePage, 2, QStringLiteral("20"));
+            s.sheet.CancelButton()->click();
+        }
+        QCOMPARE(state.History().UndoDepth(), 1);
+        {
+            cSheet s;
+            s.Type(kSizePage, 0, QStringLiteral("40"));
+            s.sheet.OkButton()->click();
+        }
+        QCOMPARE(g_Project.m_Stage.m_Width, 40);
+        QCOMPARE(state.History().UndoDepth(), 0);
+        g_Project.m_bStageOpen = wasOpen;
+    }
+
     void TooSmallWidthAppliesTheSmallestStage() {
         cSheet s;
         s.Type(kSizePage, 0, QStringLiteral("10"));

@@ -14,13 +14,11 @@
 
 #include "app/Project.h"
 #include "app/StageSettingsApply.h"
-#include "media/SoundPreview.h"
-#include "platform/Shell.h"
 #include "stage/BackgroundRows.h"
 #include "stage/StageAdvancedRows.h"
 #include "stage/StageBasicRows.h"
 #include "stage/StageCollisionRows.h"
-#include "stage/StageHistoryHook.h"
+#include "stage/StageSettingsCopy.h"
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
@@ -32,17 +30,6 @@
 namespace ui {
 
 namespace {
-
-// What the sheet edits of a stage: its settings, name, backgrounds, rankings
-// and auto-vanish distances. The cells and the palette are never copied; a
-// full stage is hundreds of megabytes.
-void CopySettings(const cEdStage& from, cEdStage& to) {
-    static_cast<cStageSettings&>(to) = from;
-    to.m_Name = from.m_Name;
-    to.m_Backgrounds = from.m_Backgrounds;
-    to.m_Ranking = from.m_Ranking;
-    to.m_AutoVanish = from.m_AutoVanish;
-}
 
 // A sheet page of rows pages, scrolled when taller than a small screen allows.
 class cRowsSheetPage : public cSheetPage {
@@ -85,7 +72,7 @@ constexpr std::array<std::size_t, 4> kScrollLimitValueRows = {2, 4, 6, 8};
 
 cStageSettingsSheet::cStageSettingsSheet(QWidget* parent)
     : cPropertySheet(QStringLiteral("ステージの設定"), parent), m_Size(OpeningSizeEntry()) {
-    CopySettings(g_Project.m_Stage, m_Working);
+    CopyStageSettings(g_Project.m_Stage, m_Working);
     AddPage(BasicPage(), QStringLiteral("基本設定"));
     for (const auto& [rows, title] : {std::pair{&StageAdvancedRows(), QStringLiteral("高度な設定")},
                                       std::pair{&StageCollisionRows(), QStringLiteral("高度な設定2")}}) {
@@ -122,15 +109,13 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
     }
 
     // The BGM preview plays the chosen entry as the settings stand.
-    for (std::size_t i = 0; i < StageBasicRows().size(); ++i) {
-        if (StageBasicRows()[i].control != ctl::eRowControl::kDataChoice) continue;
+    {
         auto* form = qobject_cast<QFormLayout*>(basic->layout());
         int at = -1;
         QFormLayout::ItemRole role;
-        form->getWidgetPosition(basic->RowControl(i), &at, &role);
+        form->getWidgetPosition(basic->RowControl(StageBgmRow()), &at, &role);
         auto* play = new QPushButton(QStringLiteral("再生"));
-        connect(play, &QPushButton::clicked, this,
-                [this] { media::PreviewBgm(g_Project.m_Database.m_Bgms, m_Working.m_Bgm, m_Working.m_BgmLoop != 0); });
+        connect(play, &QPushButton::clicked, this, [this] { PreviewStageBgm(m_Working); });
         form->insertRow(at + 1, QString(), play);
     }
 
@@ -211,22 +196,16 @@ void cStageSettingsSheet::ShowHiddenWidths() {
 }
 
 void cStageSettingsSheet::ShowMemory() {
-    // An emptied history frees what the new size may take.
-    StageHistory().Clear();
-    const cSizeMemory figures = SizeMemory(g_Project.m_Stage, m_Size.width, m_Size.height,
-                                           platform::Shell().FreePhysicalMemory(), StageHistory());
+    const cSizeMemory figures = EnteredSizeMemory(m_Size);
     m_Memory->setText(
         FromSjis(SizeMemoryText(figures)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
     m_UndoLine->setText(FromSjis(UndoCountLine(figures)));
 }
 
 void cStageSettingsSheet::WriteBack() {
-    cEdStage& stage = g_Project.m_Stage;
-    CopySettings(m_Working, stage);
-    ApplyStageSize(m_Size);
-    g_Project.m_bStageModified = true;
+    ApplyStageSettings(m_Working, m_Size);
     // The pages go on from what the stage now holds (a raised size, new derived values).
-    CopySettings(stage, m_Working);
+    CopyStageSettings(g_Project.m_Stage, m_Working);
     m_Size = OpeningSizeEntry();
     Reload();
     m_Backgrounds->Refill();
