@@ -12,13 +12,13 @@
 #include "text/Sjis.h"
 #include "ui/command/CommandList.h"
 #include "ui/controls/DialogButtons.h"
+#include "ui/controls/FlowListRecords.h"
 #include "ui/controls/RecordList.h"
+#include "ui/controls/RowListFrame.h"
 #include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/flow/CondList.h"
-#include "ui/flow/FlowListRecords.h"
 #include "ui/flow/KeyCondList.h"
-#include "ui/flow/RowListFrame.h"
 #include "ui/framework/RowsPage.h"
 
 namespace ui {

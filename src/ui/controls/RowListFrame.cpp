@@ -1,4 +1,4 @@
-#include "ui/flow/RowListFrame.h"
+#include "ui/controls/RowListFrame.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -32,8 +32,8 @@ cRowListFrame::cRowListFrame(bool bEdit, bool bOwnInsert, QWidget* parent)
     if (bEdit) {
         m_Edit = Button("編集", this);
         buttons->addWidget(m_Edit);
-        connect(m_Edit, &QPushButton::clicked, this, [this] { emit editRequested(m_List->EditedRecord()); });
-        connect(m_List, &QListWidget::itemDoubleClicked, this, [this] { emit editRequested(m_List->EditedRecord()); });
+        connect(m_Edit, &QPushButton::clicked, this, &cRowListFrame::RequestEdit);
+        connect(m_List, &QListWidget::itemDoubleClicked, this, &cRowListFrame::RequestEdit);
     }
     buttons->addWidget(m_Delete);
     buttons->addStretch();
