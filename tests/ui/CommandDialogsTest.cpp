@@ -27,9 +27,9 @@
 #include "ui/command/CommandList.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/platform/SjisText.h"
 
 // The command dialogs driven as a user does: the checks of OK, enabling that
 // follows a selection, the sound preview, and the command list around them.

@@ -20,7 +20,6 @@
 #include "ui/command/CommandList.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/RowListFrame.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/controls/VariableCombo.h"
 #include "ui/flow/CondDialog.h"
@@ -30,6 +29,7 @@
 #include "ui/flow/KeyCondDialog.h"
 #include "ui/flow/KeyCondList.h"
 #include "ui/framework/RowsPage.h"
+#include "ui/platform/SjisText.h"
 
 // The flow editor driven as a user does, on the starter project: flows,
 // conditions and key conditions built through the page, the chooser and the

@@ -6,15 +6,14 @@
 #include <QVBoxLayout>
 
 #include "platform/Shell.h"
-#include "text/Sjis.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {
 
 QPushButton* Button(const char* utf8, QWidget* parent) {
-    auto* button = new QPushButton(FromSjis(text::Sjis(utf8)), parent);
+    auto* button = new QPushButton(Text(utf8), parent);
     button->setAutoDefault(false);
     return button;
 }

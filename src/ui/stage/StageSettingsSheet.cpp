@@ -24,10 +24,10 @@
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/framework/RowsPage.h"
 #include "ui/framework/WindowRegistry.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 
