@@ -15,6 +15,6 @@ public:
     virtual std::uint64_t EstimateSnapshotBytes(int width, int height) const;
 };
 
-// The installed hook, or the default one.
+// The hook installed with platform::cInstalled<cStageHistoryHook>, or the
+// default one.
 cStageHistoryHook& StageHistory();
-void SetStageHistory(cStageHistoryHook* hook);  // null restores the default

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Installed.h"
 #include "text/Sjis.h"
 #include "worldmap/ProjectFileChoice.h"
 
@@ -13,13 +14,13 @@ public:
 };
 
 cCancellingDialog g_CancellingDialog;
-cWorldEventDialog* g_pDialog = &g_CancellingDialog;
 
 }  // namespace
 
-cWorldEventDialog& WorldEventDialog() { return *g_pDialog; }
-
-void SetWorldEventDialog(cWorldEventDialog* dialog) { g_pDialog = dialog ? dialog : &g_CancellingDialog; }
+cWorldEventDialog& WorldEventDialog() {
+    cWorldEventDialog* installed = platform::cInstalled<cWorldEventDialog>::Current();
+    return installed ? *installed : g_CancellingDialog;
+}
 
 int InsertEventPage(cEdWorldEvent& event, int selected) {
     int count = static_cast<int>(event.m_Pages.size());
