@@ -16,7 +16,7 @@ inline constexpr uint8_t kNoFaction = 255;
 
 class cEdBlock : public cRecordOf<cEdBlock, cPlacedObject<kBlockGroupCount, kSheetBlock>> {
 public:
-    // Grouped by size behind the shared members, as there.
+    // Grouped by size after cPlacedObject's members; the file order is RegisterFields'.
     int32_t m_ActionX = 0;  // -999..999
     uint16_t m_Frame = 0;
     uint16_t m_ItemIndex = 0;

@@ -34,7 +34,7 @@ inline constexpr uint8_t kInvincibleWhite = 1;
 
 class cEdChara : public cRecordOf<cEdChara, cPlacedObject<kCharaGroupCount, kSheetChara>> {
 public:
-    // Grouped by size behind the shared members, as there.
+    // Grouped by size after cPlacedObject's members; the file order is RegisterFields'.
     // Behaviour, in the order the flow page shows; characters that behave
     // alike share it (see cSharedList: change it through Edit()).
     cSharedList<cEdFlow> m_Flows;

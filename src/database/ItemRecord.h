@@ -15,7 +15,7 @@ enum ePickupType : uint8_t { kPickupOnce = 0, kPickupAlways = 1, kPickupNever = 
 
 class cEdItem : public cRecordOf<cEdItem, cPlacedObject<kItemGroupCount, kSheetItem>> {
 public:
-    // Grouped by size behind the shared members, as there.
+    // Grouped by size after cPlacedObject's members; the file order is RegisterFields'.
     cSharedList<cEdCommand> m_Effects;  // run in this order when the item is taken; copies share them
 
     int16_t m_OffsetX = 0;  // dots
