@@ -23,6 +23,7 @@
 #include "app/Project.h"
 #include "app/Startup.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "starter/StarterProject.h"
 #include "ui/app/Application.h"
@@ -84,7 +85,7 @@ int Child(int argc, char** argv, const std::string& folder) {
     ui::ConfigureApplication(app);
     if (!QDir::setCurrent(QString::fromStdString(folder))) return 1;
     platform::cHeadlessShell shell;
-    platform::SetShell(&shell);
+    const platform::cInstalled<platform::cShell> installed(shell);
     if (!startup::InitApplication(nullptr)) return 1;
     ui::cMainFrame frame;
     frame.show();

@@ -12,8 +12,6 @@
 
 namespace {
 
-cPaletteEntryEditor* g_pEntryEditor = nullptr;
-
 void MarkModified(ePaletteKind palette) {
     (palette == kPaletteCommon ? g_Project.m_bCommonModified : g_Project.m_bStageModified) = true;
 }
@@ -24,10 +22,6 @@ cPaletteLists& ProjectPalette(ePaletteKind palette) {
     return palette == kPaletteCommon ? static_cast<cPaletteLists&>(g_Project.m_CommonPalette)
                                      : g_Project.m_Stage.m_Palette;
 }
-
-void SetPaletteEntryEditor(cPaletteEntryEditor* editor) { g_pEntryEditor = editor; }
-
-cPaletteEntryEditor* PaletteEntryEditor() { return g_pEntryEditor; }
 
 void cPaletteDesk::SetRightClickMode(int mode) {
     m_RightClickMode = mode == kRightClickMenu ? kRightClickMenu : kRightClickEdit;

@@ -2,15 +2,16 @@
 
 #include "app/ProjectHistory.h"
 #include "app/ProjectRefsOfProject.h"
+#include "platform/Installed.h"
 #include "stage/PaletteDefaults.h"
 
 // Installed before g_Project is built, for everything its construction asks.
-static const cInstalledProjectRefs s_InstalledRefs(ProjectRefsOfProject());
+static const platform::cInstalled<const cProjectRefs> s_InstalledRefs(ProjectRefsOfProject());
 
 cProject g_Project;
 
 // The stage file and size commands rebuild and empty the editing state's history.
-static const bool s_HistoryInstalled = (SetStageHistory(&ProjectHistory()), true);
+static const platform::cInstalled<cStageHistoryHook> s_InstalledHistory(ProjectHistory());
 
 cProject::cProject() : m_VarNames(DefaultCommonVarNames()), m_WorldMapEdit(m_WorldMap, m_EditConfig) {
     // The built-in common palette is a normalised one, from this project's templates.

@@ -1,23 +1,16 @@
 #include "database/BlockRecord.h"
 
-#include "database/PlacedChildren.h"
-#include "refs/ProjectRefs.h"
 #include "persist/DataVersion.h"
+#include "refs/ProjectRefs.h"
 
 void cEdBlock::RegisterFields(int /*version*/) {
     ClearFields();
-    AddBytes(&inheritSource, 1, "inheritSource");
-    AddWords(&paletteIndex, 1, "paletteIndex");
-    AddString(&m_Name, "name");
-    AddBytes(&m_AppearJudge, 1, "appearJudge");
-    AddBytes(&m_AppearLatch, 1, "appearLatch");
-    AddWords(&graphic, 1, "graphic");
-    AddBytes(&graphicKind, 1, "graphicKind");
+    RegisterHead();
+    RegisterGraphic();
     AddWords(&m_Frame, 1, "frame");
     AddBytes(&m_InFront, 1, "inFront");
     AddBytes(&m_Transparent, 1, "transparent");
-    AddBytes(&m_MarkMode, 1, "markMode");
-    AddWords(&m_MarkNumber, 1, "markNumber");
+    RegisterMark();
     AddBytes(&m_BlockType, 1, "blockType");
     AddBytes(&m_ImmuneFaction, 1, "immuneFaction");
     AddBytes(&m_Action, 1, "action");
@@ -29,8 +22,8 @@ void cEdBlock::RegisterFields(int /*version*/) {
 
 void cEdBlock::Load(cReader& in) {
     cRecord::Load(in);
-    LoadCell(*this, in);
-    LoadInheritAndConds(*this, in);
+    LoadCell(in);
+    LoadInheritAndConds(in);
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
     Validate();
@@ -39,13 +32,13 @@ void cEdBlock::Load(cReader& in) {
 void cEdBlock::Save(cWriter& out) {
     Validate();
     cRecord::Save(out);
-    SaveCell(*this, out);
-    SaveInheritAndConds(*this, out);
+    SaveCell(out);
+    SaveInheritAndConds(out);
 }
 
 void cEdBlock::DumpChildren(cJsonWriter& out) {
-    DumpCell(*this, out);
-    DumpInheritAndConds(*this, out);
+    DumpCell(out);
+    DumpInheritAndConds(out);
 }
 
 void cEdBlock::Validate() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/PlacedChildren.h"
 #include "flow/FlowListLimits.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -12,11 +11,7 @@
 
 void cEdChara::RegisterFields(int version) {
     ClearFields();
-    AddBytes(&inheritSource, 1, "inheritSource");
-    AddWords(&paletteIndex, 1, "paletteIndex");
-    AddString(&m_Name, "name");
-    AddBytes(&m_AppearJudge, 1, "appearJudge");
-    AddBytes(&m_AppearLatch, 1, "appearLatch");
+    RegisterHead();
     AddBytes(&m_FacingRight, 1, "facingRight");
     AddBytes(&m_CloneCount, 1, "cloneCount");
     AddWords(&m_OffsetX, 1, "offsetX");
@@ -25,8 +20,7 @@ void cEdChara::RegisterFields(int version) {
     AddWords(&m_OffsetYPerClone, 1, "offsetYPerClone");
     AddBytes(&m_FlipX, 1, "flipX");
     AddBytes(&m_FlipY, 1, "flipY");
-    AddWords(&graphic, 1, "graphic");
-    AddBytes(&graphicKind, 1, "graphicKind");
+    RegisterGraphic();
     AddWords(&m_FrameOffset, 1, "frameOffset");
     AddWords(&m_AnimeSet, 1, "animeSet");
     AddBytes(&m_Z, 1, "z");
@@ -36,8 +30,7 @@ void cEdChara::RegisterFields(int version) {
     AddBytes(&m_StartEffectLoop, 1, "startEffectLoop");
     AddWords(&m_DeathEffect, 1, "deathEffect");
     if (version >= 196) AddBytes(&m_DeathEffectMode, 1, "deathEffectMode");
-    AddBytes(&m_MarkMode, 1, "markMode");
-    AddWords(&m_MarkNumber, 1, "markNumber");
+    RegisterMark();
     AddBytes(&m_Control, 1, "control");
     AddBytes(&m_PlayerNumber, 1, "playerNumber");
     AddBytes(&m_Faction, 1, "faction");
@@ -70,9 +63,9 @@ void cEdChara::RegisterFields(int version) {
 
 void cEdChara::Load(cReader& in) {
     cRecord::Load(in);
-    LoadCell(*this, in);
+    LoadCell(in);
     heldItemOrdinal = in.I32();
-    LoadInheritAndConds(*this, in);
+    LoadInheritAndConds(in);
     LoadVector(m_Flows, in, kFlowListLimit);
     if (!in.Ok()) return;
     if (LoadVersion() < kDataVersion) Migrate(LoadVersion());
@@ -82,17 +75,17 @@ void cEdChara::Load(cReader& in) {
 void cEdChara::Save(cWriter& out) {
     Validate();
     cRecord::Save(out);
-    SaveCell(*this, out);
+    SaveCell(out);
     out.I32(heldItemOrdinal);
-    SaveInheritAndConds(*this, out);
+    SaveInheritAndConds(out);
     SaveVector(m_Flows, out);
 }
 
 void cEdChara::DumpChildren(cJsonWriter& out) {
-    DumpCell(*this, out);
+    DumpCell(out);
     out.Key("heldItemOrdinal");
     out.Int(heldItemOrdinal);
-    DumpInheritAndConds(*this, out);
+    DumpInheritAndConds(out);
     out.Key("flows");
     DumpVector(m_Flows, out);
 }

@@ -2,15 +2,11 @@
 // cEdChara: anything on the stage that acts (the hero, enemies, other actors).
 // Like cEdBlock it is a palette entry, a placed object and the project's
 // template; it adds display, state and combat values and the behaviour flows.
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "persist/InheritFlags.h"
 #include "database/PlacedObject.h"
-#include "flow/CondRecord.h"
 #include "flow/FlowRecords.h"
-#include "persist/Record.h"
 #include "persist/SharedList.h"
 
 inline constexpr std::size_t kCharaGroupCount = 37;
@@ -36,16 +32,12 @@ enum eBodyHitRange : uint8_t { kBodyHitCharaBox = 0, kBodyHitShotBox = 1, kBodyH
 // m_InvincibleColour given to files from before the choice existed.
 inline constexpr uint8_t kInvincibleWhite = 1;
 
-class cEdChara : public cRecordOf<cEdChara> {
+class cEdChara : public cRecordOf<cEdChara, cPlacedObject<kCharaGroupCount, kSheetChara>> {
 public:
-    // Members are grouped by size so that the three records of every stage
-    // cell stay small; the file order is RegisterFields'.
-    std::string m_Name;
-    std::vector<cEdCond> m_Conds;  // appearance conditions
+    // Grouped by size after cPlacedObject's members; the file order is RegisterFields'.
     // Behaviour, in the order the flow page shows; characters that behave
     // alike share it (see cSharedList: change it through Edit()).
     cSharedList<cEdFlow> m_Flows;
-    cInheritFlags<kCharaGroupCount> m_bbInherit;
 
     int32_t m_HP = 10;
     int32_t m_SP = 0;
@@ -55,36 +47,25 @@ public:
     // Set by the stage writer: how many placed items precede this character's
     // cell when it carries the item on its cell, else -1.
     int32_t heldItemOrdinal = 0;
-    uint16_t paletteIndex = 0;
     int16_t m_OffsetX = 0;  // dots
     int16_t m_OffsetXPerClone = 0;
     int16_t m_OffsetY = 0;
     int16_t m_OffsetYPerClone = 0;
-    uint16_t graphic = 0;  // 1..119; 0 = empty
     int16_t m_FrameOffset = 0;
     uint16_t m_AnimeSet = 0;     // AnimeSet.dat
     uint16_t m_StartEffect = 0;  // CharaEffect.dat, 0 = none
     uint16_t m_DeathEffect = 0;  // CharaEffect.dat, 0 = none
-    uint16_t m_MarkNumber = 0;
     uint16_t m_StopEase = 10;
     uint16_t m_BodyEffect = 0;  // Effect.dat, 0 = none
     uint16_t m_GroupNumber = 0;
-    uint16_t cellX = 0;  // cell the stage writer last saved it from
-    uint16_t cellY = 0;
-    uint8_t inheritSource = kInheritNone;
-    uint8_t m_AppearJudge = 0;  // 0 all conditions, 1 any condition
-    uint8_t m_AppearLatch = 0;
     uint8_t m_FacingRight = 0;
     uint8_t m_CloneCount = 0;
     uint8_t m_FlipX = 0;  // negate the X offsets when placed facing right
     uint8_t m_FlipY = 0;
-    uint8_t graphicKind = kSheetChara;
     uint8_t m_Z = 3;
-    uint8_t m_Transparent = 0;
     uint8_t m_StartEffectMode = 0;  // 0 normal, 1 reversed, 2 there and back
     uint8_t m_StartEffectLoop = 1;
     uint8_t m_DeathEffectMode = 0;
-    uint8_t m_MarkMode = 0;
     uint8_t m_Control = kControlComputer;
     uint8_t m_PlayerNumber = 0;
     uint8_t m_Faction = 1;
@@ -106,15 +87,11 @@ public:
     uint8_t m_ActRange = 0;
     uint8_t m_ActJudge = 0;
 
-    bool IsEmpty() const { return graphic == 0; }
-
-    // The record's own consistency rules, run at the end of Load and before
-    // Save: database references within their lists, giant at least 1, every
-    // flow validated and the empty flows removed.
-    void Validate();
-
+    // Database references within their lists, giant at least 1, every flow
+    // validated and the empty flows removed.
+    void Validate() override;
     // Palette references of every command of the flows.
-    void RepairPaletteRefs();
+    void RepairPaletteRefs() override;
 
     void RegisterFields(int version) override;
     void Load(cReader& in) override;

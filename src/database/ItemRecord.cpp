@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/PlacedChildren.h"
 #include "flow/FlowListLimits.h"
 #include "persist/DataVersion.h"
 #include "persist/RecordDump.h"
@@ -12,20 +11,14 @@
 
 void cEdItem::RegisterFields(int /*version*/) {
     ClearFields();
-    AddBytes(&inheritSource, 1, "inheritSource");
-    AddWords(&paletteIndex, 1, "paletteIndex");
-    AddString(&m_Name, "name");
-    AddBytes(&m_AppearJudge, 1, "appearJudge");
-    AddBytes(&m_AppearLatch, 1, "appearLatch");
+    RegisterHead();
     AddWords(&m_OffsetX, 1, "offsetX");
     AddWords(&m_OffsetY, 1, "offsetY");
-    AddWords(&graphic, 1, "graphic");
-    AddBytes(&graphicKind, 1, "graphicKind");
+    RegisterGraphic();
     AddWords(&m_Frame, 1, "frame");
     AddBytes(&m_Z, 1, "z");
     AddBytes(&m_Transparent, 1, "transparent");
-    AddBytes(&m_MarkMode, 1, "markMode");
-    AddWords(&m_MarkNumber, 1, "markNumber");
+    RegisterMark();
     AddBytes(&m_ShowAboveHead, 1, "showAboveHead");  // stored before the pickup type the page shows first
     AddBytes(&m_PickupType, 1, "pickupType");
     AddBytes(&m_Giant, 1, "giant");
@@ -34,8 +27,8 @@ void cEdItem::RegisterFields(int /*version*/) {
 
 void cEdItem::Load(cReader& in) {
     cRecord::Load(in);
-    LoadCell(*this, in);
-    LoadInheritAndConds(*this, in);
+    LoadCell(in);
+    LoadInheritAndConds(in);
     LoadVector(m_Effects, in, kCommandListLimit);  // each command validates itself as it loads
     if (!in.Ok()) return;
     MigrateShotGraphic(LoadVersion(), graphicKind, graphic);
@@ -45,14 +38,14 @@ void cEdItem::Load(cReader& in) {
 void cEdItem::Save(cWriter& out) {
     Validate();
     cRecord::Save(out);
-    SaveCell(*this, out);
-    SaveInheritAndConds(*this, out);
+    SaveCell(out);
+    SaveInheritAndConds(out);
     SaveVector(m_Effects, out);
 }
 
 void cEdItem::DumpChildren(cJsonWriter& out) {
-    DumpCell(*this, out);
-    DumpInheritAndConds(*this, out);
+    DumpCell(out);
+    DumpInheritAndConds(out);
     out.Key("effects");
     DumpVector(m_Effects, out);
 }

@@ -9,12 +9,12 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/Installed.h"
+
 extern char** environ;
 
 namespace platform {
 namespace {
-
-cProcesses* g_pProcesses = nullptr;
 
 cSystemProcesses& DefaultProcesses() {
     static cSystemProcesses processes;
@@ -60,9 +60,10 @@ bool cSystemProcesses::Running() {
     return false;
 }
 
-cProcesses& Processes() { return g_pProcesses ? *g_pProcesses : DefaultProcesses(); }
-
-void SetProcesses(cProcesses* processes) { g_pProcesses = processes; }
+cProcesses& Processes() {
+    cProcesses* installed = cInstalled<cProcesses>::Current();
+    return installed ? *installed : DefaultProcesses();
+}
 
 std::string FindOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");

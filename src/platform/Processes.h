@@ -29,8 +29,8 @@ private:
     int m_Pid = -1;
 };
 
+// The one installed with cInstalled<cProcesses>, else the system's.
 cProcesses& Processes();
-void SetProcesses(cProcesses* processes);  // null restores the system default
 
 // The full path of `name` found on PATH; empty when it is not there.
 std::string FindOnPath(const std::string& name);

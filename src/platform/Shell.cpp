@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Installed.h"
+
 namespace platform {
 namespace {
 
@@ -10,8 +12,6 @@ cHeadlessShell& DefaultShell() {
     static cHeadlessShell shell;
     return shell;
 }
-
-cShell* g_pShell = nullptr;
 
 }  // namespace
 
@@ -75,8 +75,9 @@ std::uint64_t SystemFreeMemory() {
     return 0;
 }
 
-cShell& Shell() { return g_pShell ? *g_pShell : DefaultShell(); }
-
-void SetShell(cShell* shell) { g_pShell = shell; }
+cShell& Shell() {
+    cShell* installed = cInstalled<cShell>::Current();
+    return installed ? *installed : DefaultShell();
+}
 
 }  // namespace platform

@@ -108,9 +108,9 @@ public:
 // platform implementations.
 std::uint64_t SystemFreeMemory();
 
-// The shell in use; a headless one until another is installed.
+// The shell in use: the one installed with cInstalled<cShell>, else a
+// headless one.
 cShell& Shell();
-void SetShell(cShell* shell);  // null restores the headless default
 
 // The progress window for the life of a scope.
 class cProgressScope {

@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include "platform/Installed.h"
+
 namespace platform {
 namespace {
 
@@ -7,8 +9,6 @@ cHeadlessSound& DefaultSound() {
     static cHeadlessSound sound;
     return sound;
 }
-
-cSound* g_pSound = nullptr;
 
 }  // namespace
 
@@ -29,8 +29,9 @@ void cHeadlessSound::StopAll() {
     ++m_StopAlls;
 }
 
-cSound& Sound() { return g_pSound ? *g_pSound : DefaultSound(); }
-
-void SetSound(cSound* sound) { g_pSound = sound; }
+cSound& Sound() {
+    cSound* installed = cInstalled<cSound>::Current();
+    return installed ? *installed : DefaultSound();
+}
 
 }  // namespace platform

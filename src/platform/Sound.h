@@ -47,8 +47,8 @@ public:
     int m_StopAlls = 0;
 };
 
-// The output in use; a headless one until another is installed.
+// The output in use: the one installed with cInstalled<cSound>, else a
+// headless one.
 cSound& Sound();
-void SetSound(cSound* sound);  // null restores the headless default
 
 }  // namespace platform

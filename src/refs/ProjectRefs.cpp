@@ -2,17 +2,10 @@
 
 #include <stdexcept>
 
-namespace {
-const cProjectRefs* g_pProjectRefs = nullptr;
-}  // namespace
+#include "platform/Installed.h"
 
 const cProjectRefs& ProjectRefs() {
-    if (!g_pProjectRefs) throw std::logic_error("no project references installed");
-    return *g_pProjectRefs;
+    const cProjectRefs* installed = platform::cInstalled<const cProjectRefs>::Current();
+    if (!installed) throw std::logic_error("no project references installed");
+    return *installed;
 }
-
-cInstalledProjectRefs::cInstalledProjectRefs(const cProjectRefs& refs) : m_pPrevious(g_pProjectRefs) {
-    g_pProjectRefs = &refs;
-}
-
-cInstalledProjectRefs::~cInstalledProjectRefs() { g_pProjectRefs = m_pPrevious; }

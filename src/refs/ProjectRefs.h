@@ -51,20 +51,9 @@ public:
     virtual const cEdProjectOption& ProjectOption() const = 0;
 };
 
-// The installed interface; using it before any is installed is an internal error.
+// The interface installed with platform::cInstalled<const cProjectRefs>;
+// using it before any is installed is an internal error.
 const cProjectRefs& ProjectRefs();
-
-// Installs `refs` for the whole process while it lives, then restores the one before.
-class cInstalledProjectRefs {
-public:
-    explicit cInstalledProjectRefs(const cProjectRefs& refs);
-    ~cInstalledProjectRefs();
-    cInstalledProjectRefs(const cInstalledProjectRefs&) = delete;
-    cInstalledProjectRefs& operator=(const cInstalledProjectRefs&) = delete;
-
-private:
-    const cProjectRefs* m_pPrevious;
-};
 
 // The shorthands record code checks its numbers with.
 inline int DatabaseCount(eDbList list) { return ProjectRefs().DatabaseCount(list); }

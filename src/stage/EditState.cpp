@@ -9,16 +9,6 @@
 #include "stage/PaletteOps.h"
 #include "text/Sjis.h"
 
-namespace {
-
-cPlacedObjectEditor* g_pObjectEditor = nullptr;
-
-}  // namespace
-
-void SetPlacedObjectEditor(cPlacedObjectEditor* editor) { g_pObjectEditor = editor; }
-
-cPlacedObjectEditor* PlacedObjectEditor() { return g_pObjectEditor; }
-
 void cEdEditState::ResetTools() {
     cUndoHistory history = std::move(m_History);
     *this = cEdEditState();

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/Installed.h"
 #include "refs/PaletteKinds.h"
 #include "stage/PaletteLists.h"
 #include "stage/Stage.h"
@@ -66,9 +67,9 @@ public:
     virtual bool Edit(cEdChara& record) = 0;
     virtual bool Edit(cEdItem& record) = 0;
 };
-// None until the windows install theirs: parameter editing then opens nothing.
-void SetPlacedObjectEditor(cPlacedObjectEditor* editor);
-cPlacedObjectEditor* PlacedObjectEditor();
+// The one the windows install with platform::cInstalled; none until then,
+// and parameter editing opens nothing.
+inline cPlacedObjectEditor* PlacedObjectEditor() { return platform::cInstalled<cPlacedObjectEditor>::Current(); }
 
 enum eClearCommand : int { kClearAll, kClearBlocks, kClearCharas, kClearItems };
 

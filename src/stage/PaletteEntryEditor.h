@@ -9,6 +9,7 @@
 #include "database/BlockRecord.h"
 #include "database/CharaRecord.h"
 #include "database/ItemRecord.h"
+#include "platform/Installed.h"
 #include "refs/PaletteKinds.h"
 
 // キャンセル; OK; "←" or "→": the edit is kept as with OK and the
@@ -22,9 +23,9 @@ public:
     virtual eEntryEditEnd Edit(cEdChara& entry, ePaletteKind palette, std::size_t index) = 0;
     virtual eEntryEditEnd Edit(cEdItem& entry, ePaletteKind palette, std::size_t index) = 0;
 };
-// None until the windows install theirs: palette entries cannot be edited then.
-void SetPaletteEntryEditor(cPaletteEntryEditor* editor);
-cPaletteEntryEditor* PaletteEntryEditor();
+// The one the windows install with platform::cInstalled; none until then,
+// and palette entries cannot be edited.
+inline cPaletteEntryEditor* PaletteEntryEditor() { return platform::cInstalled<cPaletteEntryEditor>::Current(); }
 
 // Entry `index` moved by `step` in a list of `size` entries; none beyond
 // either end and never entry 0, the empty entry, which is not edited.

@@ -1,16 +1,17 @@
 #include "stage/StageHistoryHook.h"
 
+#include "platform/Installed.h"
 #include "stage/RecordMemory.h"
 
 namespace {
 cStageHistoryHook g_DefaultHook;
-cStageHistoryHook* g_pHook = nullptr;
 }  // namespace
 
 std::uint64_t cStageHistoryHook::EstimateSnapshotBytes(int width, int height) const {
     return ::EstimateSnapshotBytes(width, height);
 }
 
-cStageHistoryHook& StageHistory() { return g_pHook ? *g_pHook : g_DefaultHook; }
-
-void SetStageHistory(cStageHistoryHook* hook) { g_pHook = hook; }
+cStageHistoryHook& StageHistory() {
+    cStageHistoryHook* installed = platform::cInstalled<cStageHistoryHook>::Current();
+    return installed ? *installed : g_DefaultHook;
+}

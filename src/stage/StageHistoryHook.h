@@ -17,6 +17,6 @@ public:
     virtual std::uint64_t HeldBytes() const { return 0; }
 };
 
-// The installed hook, or the default one.
+// The hook installed with platform::cInstalled<cStageHistoryHook>, or the
+// default one.
 cStageHistoryHook& StageHistory();
-void SetStageHistory(cStageHistoryHook* hook);  // null restores the default

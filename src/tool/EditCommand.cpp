@@ -171,9 +171,10 @@ std::string RunEditCommands(std::istream& in, std::string& notes) {
         if (!action) return "line " + std::to_string(number) + ": " + error;
         actions.push_back(std::move(*action));
     }
-    platform::SetShell(&shell);
-    for (const cAction& action : actions) action();
-    platform::SetShell(nullptr);
+    {
+        const platform::cInstalled<platform::cShell> installed(shell);
+        for (const cAction& action : actions) action();
+    }
     for (const platform::cShownMessage& shown : shell.m_Shown) {
         if (shown.caption != text::Sjis("データクリアの確認")) notes += text::SjisToUtf8(shown.text) + "\n";
     }

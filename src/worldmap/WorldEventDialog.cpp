@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/ProjectFileChoice.h"
+#include "platform/Installed.h"
 #include "text/Sjis.h"
 
 namespace {
@@ -13,13 +14,13 @@ public:
 };
 
 cCancellingDialog g_CancellingDialog;
-cWorldEventDialog* g_pDialog = &g_CancellingDialog;
 
 }  // namespace
 
-cWorldEventDialog& WorldEventDialog() { return *g_pDialog; }
-
-void SetWorldEventDialog(cWorldEventDialog* dialog) { g_pDialog = dialog ? dialog : &g_CancellingDialog; }
+cWorldEventDialog& WorldEventDialog() {
+    cWorldEventDialog* installed = platform::cInstalled<cWorldEventDialog>::Current();
+    return installed ? *installed : g_CancellingDialog;
+}
 
 int InsertEventPage(cEdWorldEvent& event, int selected) {
     int count = static_cast<int>(event.m_Pages.size());

@@ -15,8 +15,9 @@ public:
     virtual bool Edit(cEdWorldEvent& event) = 0;
 };
 
+// The one installed with platform::cInstalled<cWorldEventDialog>, else the
+// cancelling one.
 cWorldEventDialog& WorldEventDialog();
-void SetWorldEventDialog(cWorldEventDialog* dialog);  // null restores the cancelling default
 
 // "挿入": a new page after `selected` (at the end when nothing is selected);
 // returns the new page's index, which becomes the selection.

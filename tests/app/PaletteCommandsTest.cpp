@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/PaletteCommands.h"
 #include "app/Project.h"
+#include "platform/Installed.h"
 #include "stage/CharaGroups.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteEntryEditor.h"
@@ -78,7 +80,7 @@ public:
 
 TEST_F(PaletteCommandsTest, EntryZeroIsOnlyABrush) {
     cRenamingEditor editor;
-    SetPaletteEntryEditor(&editor);
+    const platform::cInstalled<cPaletteEntryEditor> installed(editor);
     Run(ePaletteCommand::kCopy, kPaletteStage, 2);
     ASSERT_TRUE(m_Desk.Clipboard().Holds(kPaletteItems));
     for (ePaletteCommand command : kPaletteMenu) {
@@ -88,7 +90,6 @@ TEST_F(PaletteCommandsTest, EntryZeroIsOnlyABrush) {
             EXPECT_FALSE(Run(command, kPaletteStage, 0)) << static_cast<int>(command);
         }
     }
-    SetPaletteEntryEditor(nullptr);
     EXPECT_EQ(Names(Stage()), "s1 s2 s3 s4 s5");
     EXPECT_TRUE(Stage()[0].IsEmpty());
     EXPECT_EQ(m_Desk.Clipboard().Index(), 2u);  // copying entry 0 did not replace the clipboard
@@ -118,7 +119,8 @@ TEST_F(PaletteCommandsTest, MenuEnablingFollowsTheClipboard) {
         const std::string state = t.state;
         if (state == "copied" || state == "cut")
             desk.Run(state == "cut" ? C::kCut : C::kCopy, kPaletteItems, kPaletteCommon, 4);
-        SetPaletteEntryEditor(state == "editor" ? &editor : nullptr);
+        std::optional<platform::cInstalled<cPaletteEntryEditor>> installed;
+        if (state == "editor") installed.emplace(editor);
         EXPECT_EQ(desk.Enabled(C::kEdit, kPaletteItems, 2), t.edit);
         EXPECT_EQ(desk.Enabled(C::kPaste, kPaletteItems, 2), t.paste);
         EXPECT_EQ(desk.Enabled(C::kInsertCopied, kPaletteItems, 2), t.insertCopied);
@@ -128,7 +130,6 @@ TEST_F(PaletteCommandsTest, MenuEnablingFollowsTheClipboard) {
         // The clipboard never serves a list of another kind.
         EXPECT_FALSE(desk.Enabled(C::kPaste, kPaletteBlocks, 2));
     }
-    SetPaletteEntryEditor(nullptr);
 }
 
 TEST_F(PaletteCommandsTest, CutAndInsertMovesAnEntry) {
@@ -256,7 +257,7 @@ TEST_F(PaletteCommandsTest, MovingARangeEmptiesTheUndoHistory) {
 
 TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
     cRenamingEditor editor;
-    SetPaletteEntryEditor(&editor);
+    const platform::cInstalled<cPaletteEntryEditor> installed(editor);
     ASSERT_TRUE(m_Desk.Select(kPaletteItems, kPaletteCommon, 3));
     EXPECT_EQ(Brush(), "c3");
     Run(ePaletteCommand::kCopy, kPaletteCommon, 1);
@@ -268,7 +269,6 @@ TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
 
     editor.ok = true;
     ASSERT_TRUE(Run(ePaletteCommand::kEdit, kPaletteCommon, 3));
-    SetPaletteEntryEditor(nullptr);
     EXPECT_EQ(editor.seenPalette, kPaletteCommon);
     EXPECT_EQ(Common()[3].m_Name, "edited");
     EXPECT_EQ(Brush(), "edited");
@@ -282,7 +282,7 @@ TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
 // and never beyond the end; the selection follows.
 TEST_F(PaletteCommandsTest, EditSteppingKeepsEachEditAndStopsAtTheEnds) {
     cRenamingEditor editor;
-    SetPaletteEntryEditor(&editor);
+    const platform::cInstalled<cPaletteEntryEditor> installed(editor);
     using E = eEntryEditEnd;
     editor.ends = {E::kNext, E::kNext};  // from 4 to 5, then past the end
     ASSERT_TRUE(Run(ePaletteCommand::kEdit, kPaletteStage, 4));
@@ -295,7 +295,6 @@ TEST_F(PaletteCommandsTest, EditSteppingKeepsEachEditAndStopsAtTheEnds) {
     ASSERT_TRUE(Run(ePaletteCommand::kEdit, kPaletteCommon, 2));
     EXPECT_EQ(editor.seenEntries, (std::vector<std::size_t>{2, 1}));
     EXPECT_EQ(Names(Common()), "edited edited c3 c4 c5");
-    SetPaletteEntryEditor(nullptr);
 }
 
 TEST_F(PaletteCommandsTest, TheRightClickModeAndTheLayerEmptyTheClipboard) {

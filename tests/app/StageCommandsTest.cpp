@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/Project.h"
 #include "app/StageCommands.h"
 #include "persist/ByteStream.h"
 #include "persist/DataVersion.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Installed.h"
 #include "settings/ProjectOption.h"
 #include "stage/StageHistoryHook.h"
 #include "stage/StageLoad.h"
@@ -36,13 +38,11 @@ protected:
     void SetUp() override {
         cTestProject::SetUp();
         CreateProjectFolders();
-        m_pPreviousHistory = &StageHistory();
-        SetStageHistory(&m_History);
+        m_InstalledHistory.emplace(m_History);
     }
-    cStageHistoryHook* m_pPreviousHistory = nullptr;
     void TearDown() override {
         SetFileWriteLimit(nullptr);
-        SetStageHistory(m_pPreviousHistory);
+        m_InstalledHistory.reset();
         cTestProject::TearDown();
     }
 
@@ -74,6 +74,7 @@ protected:
     std::string Message(std::size_t i) const { return text::SjisToUtf8(m_Shell.m_Shown.at(i).text); }
 
     cCountingHistory m_History;
+    std::optional<platform::cInstalled<cStageHistoryHook>> m_InstalledHistory;
 };
 
 TEST_F(StageCommandsTest, OpenSetsTheStageAndAFailedOpenKeepsThePreviousOne) {

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "app/Project.h"
 #include "app/StageSettingsApply.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Installed.h"
 #include "platform/Sound.h"
 #include "stage/StageBasicRows.h"
 #include "stage/StageHistoryHook.h"
@@ -33,18 +35,17 @@ protected:
     void SetUp() override {
         cTestProject::SetUp();
         CreateProjectFolders();
-        m_pPreviousHistory = &StageHistory();
-        SetStageHistory(&m_History);
+        m_InstalledHistory.emplace(m_History);
     }
-    cStageHistoryHook* m_pPreviousHistory = nullptr;
     void TearDown() override {
-        SetStageHistory(m_pPreviousHistory);
+        m_InstalledHistory.reset();
         cTestProject::TearDown();
     }
     std::string Message(std::size_t i) const { return text::SjisToUtf8(m_Shell.m_Shown.at(i).text); }
     cEdStage& Stage() { return g_Project.m_Stage; }
 
     cFakeHistory m_History;
+    std::optional<platform::cInstalled<cStageHistoryHook>> m_InstalledHistory;
 };
 
 TEST_F(StageSettingsApplyTest, HiddenWidthsUseTheLimitsAsTheStageWouldClampThem) {

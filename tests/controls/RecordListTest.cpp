@@ -8,6 +8,7 @@
 #include "controls/ListCount.h"
 #include "controls/RangeMove.h"
 #include "controls/RecordList.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "text/Sjis.h"
 
@@ -163,11 +164,10 @@ TEST(RecordListTest, CountChangesWithinItsLimitsAndAsksBeforeDroppingRecords) {
         SCOPED_TRACE(c.what);
         platform::cHeadlessShell shell;
         shell.m_Answers.assign(c.answers.begin(), c.answers.end());
-        platform::SetShell(&shell);
+        const platform::cInstalled<platform::cShell> installed(shell);
         std::vector<cNote> v = Notes("0abc");
         cListSelection sel = cListSelection::Line(c.caret);
         EXPECT_EQ(ChangeRecordCount(kSingle, v, sel, c.count), c.done);
-        platform::SetShell(nullptr);
         EXPECT_EQ(Names(v), c.after);
         EXPECT_EQ(sel.caret, c.caretAfter);
         EXPECT_EQ(shell.m_Shown.size(), c.asked ? 1u : 0u);

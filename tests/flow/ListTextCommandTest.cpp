@@ -5,6 +5,7 @@
 #include "app/Project.h"
 #include "flow/CommandRecord.h"
 #include "flow/ListTextCommand.h"
+#include "platform/Installed.h"
 #include "refs/ProjectRefs.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
@@ -368,7 +369,7 @@ private:
 
 TEST(ListTextProjectRefsTest, RowsNameWhatTheInstalledReferencesName) {
     const cOneAnimeRefs fake;
-    const cInstalledProjectRefs installed(fake);
+    const platform::cInstalled<const cProjectRefs> installed(fake);
     EXPECT_EQ(Row(Command(kCmdRunAnime, {4})), "P-42 ◆ アニメの実行 ◆ 斬る");
     EXPECT_EQ(Row(Command(kCmdRunAnime, {1})), "P-0 ◆ アニメの実行 ◆ ");
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/Installed.h"
 #include "platform/Sound.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
@@ -17,7 +20,7 @@ class SoundPreviewTest : public cTestProject {
 protected:
     void SetUp() override {
         cTestProject::SetUp();
-        platform::SetSound(&m_Sound);
+        m_InstalledSound.emplace(m_Sound);
         WriteFile("wave/Hit.wav", {'R'});
         WriteFile("wave/Tune.MID", {'M'});
         WriteFile("bgm/Field.ogg", {'O'});
@@ -28,7 +31,7 @@ protected:
         m_Bgms.emplace_back().m_Path = "bgm\\Field.ogg";
     }
     void TearDown() override {
-        platform::SetSound(nullptr);
+        m_InstalledSound.reset();
         cTestProject::TearDown();
     }
     int FailuresShown() const {
@@ -38,6 +41,7 @@ protected:
     }
 
     platform::cHeadlessSound m_Sound;
+    std::optional<platform::cInstalled<platform::cSound>> m_InstalledSound;
     std::vector<cEdSound> m_Sounds;
     std::vector<cEdBgm> m_Bgms;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Installed.h"
 #include "stage/EditFixture.h"
 #include "text/Sjis.h"
 
@@ -336,7 +337,7 @@ private:
 
 TEST_F(EditToolsTest, ParameterEditingFindsTheObjectUnderTheCursor) {
     cRenamingEditor editor;
-    SetPlacedObjectEditor(&editor);
+    const platform::cInstalled<cPlacedObjectEditor> installed(editor);
     Put<cEdItem>(2, 2, "5");
     Put<cEdBlock>(3, 2, "6");
     Put<cEdChara>(3, 2, "7");
@@ -357,14 +358,13 @@ TEST_F(EditToolsTest, ParameterEditingFindsTheObjectUnderTheCursor) {
     EXPECT_EQ(Stage().CharaAt(3, 2).m_Name, "+");
     EXPECT_TRUE(Undo());
     EXPECT_EQ(Stage().ItemAt(2, 2).m_Name, "+");
-    SetPlacedObjectEditor(nullptr);
 }
 
 // What the dialog returns is written as it will be read back: the flagged
 // groups come from the source, a source its palette no longer holds is gone.
 TEST_F(EditToolsTest, ParameterEditingResolvesWhatTheDialogReturns) {
     cRenamingEditor editor;
-    SetPlacedObjectEditor(&editor);
+    const platform::cInstalled<cPlacedObjectEditor> installed(editor);
     auto& entries = Stage().m_Palette.m_Charas;
     entries.resize(2);
     entries[1].graphic = 7;
@@ -386,7 +386,6 @@ TEST_F(EditToolsTest, ParameterEditingResolvesWhatTheDialogReturns) {
     EXPECT_EQ(Stage().CharaAt(5, 4).inheritSource, kInheritNone);
     EXPECT_EQ(Stage().CharaAt(5, 4).paletteIndex, 0);
     EXPECT_EQ(Stage().CharaAt(5, 4).graphic, 3);
-    SetPlacedObjectEditor(nullptr);
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ void cTestProject::SetUp() {
     SetDataVersion(kDataVersion, 0);
     g_LoadVersion = kDataVersion;
     g_Project.Reset();
-    platform::SetShell(&m_Shell);
+    m_InstalledShell.emplace(m_Shell);
 }
 
 void cTestProject::TearDown() {
-    platform::SetShell(nullptr);
+    m_InstalledShell.reset();
     fs::current_path(m_PreviousFolder);
     std::error_code ec;
     fs::remove_all(m_Folder, ec);

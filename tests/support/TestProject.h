@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 
 class cTestProject : public ::testing::Test {
@@ -24,4 +26,5 @@ protected:
 
 private:
     std::filesystem::path m_PreviousFolder;
+    std::optional<platform::cInstalled<platform::cShell>> m_InstalledShell;
 };

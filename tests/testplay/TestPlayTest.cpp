@@ -1,3 +1,4 @@
+#include "platform/Installed.h"
 #include "testplay/TestPlay.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,6 @@ protected:
         cTestProject::SetUp();
         g_Project.m_ProjectOption.m_AutoProgram = 0;
         g_Project.m_ProjectOption.m_ProgramPath = "game.sh";
-    }
-    void TearDown() override {
-        platform::SetProcesses(nullptr);
-        cTestProject::TearDown();
     }
     // A stand-in game program that writes its folder and arguments to a file.
     void WriteGameScript() {
@@ -122,7 +119,7 @@ TEST_F(TestPlay, MissingProgramOrUnsavedStageIsRefused) {
 TEST_F(TestPlay, ASecondLaunchIsIgnoredWithinThreeSecondsThenRefusedUntilTheGameEnds) {
     WriteGameScript();
     cRecordingProcesses processes;
-    platform::SetProcesses(&processes);
+    const platform::cInstalled<platform::cProcesses> installed(processes);
     m_Shell.m_TickMs = 10000;
     LaunchTestPlay(1);
     m_Shell.m_TickMs = 12999;

@@ -9,6 +9,7 @@
 #include "UiTest.h"
 #include "app/Project.h"
 #include "media/BmpBuilder.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "settings/EditConfig.h"
 #include "text/Sjis.h"
@@ -23,6 +24,7 @@ class BitmapConvertDialogTest : public QObject {
     enum : std::size_t { kUseTransparent, kTransparent, kReplaceLine, kLineIn, kLineOut, kFolder, kOverwrite };
 
     platform::cHeadlessShell m_Shell;
+    platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
     QTemporaryDir m_Folder;
     QString m_Before;
 
@@ -48,10 +50,8 @@ private slots:
         g_Project.m_EditConfig = cEdEditConfig();
         g_Project.m_Pictures.m_Palettes.m_Palette2 = bmptest::GreyTable();
         m_Shell = platform::cHeadlessShell();
-        platform::SetShell(&m_Shell);
     }
     void cleanup() {
-        platform::SetShell(nullptr);
         QDir::setCurrent(m_Before);
         g_Project.m_EditConfig = cEdEditConfig();
         g_Project.m_Pictures.m_Palettes = cPalettes();

@@ -19,6 +19,7 @@
 #include "flow/CommandParamsSpeed.h"
 #include "flow/FlowEditRows.h"
 #include "media/SoundPreview.h"
+#include "platform/Installed.h"
 #include "platform/Sound.h"
 #include "text/Sjis.h"
 #include "ui/command/CommandChooser.h"
@@ -27,9 +28,9 @@
 #include "ui/command/CommandList.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/platform/SjisText.h"
 
 // The command dialogs driven as a user does: the checks of OK, enabling that
 // follows a selection, the sound preview, and the command list around them.
@@ -38,6 +39,7 @@ class CommandDialogsTest : public QObject {
 
     platform::cHeadlessShell m_Shell;
     platform::cHeadlessSound m_Sound;
+    platform::cInstalled<platform::cSound> m_InstalledSound{m_Sound};
     std::unique_ptr<uitest::cStarterFolder> m_Folder;
     const cCommandListContext m_Flow{kHostFlow, false};
 
@@ -104,13 +106,9 @@ private slots:
     void init() {
         m_Folder = std::make_unique<uitest::cStarterFolder>();
         QVERIFY(m_Folder->Open(m_Shell));
-        platform::SetSound(&m_Sound);
         m_Shell.m_Shown.clear();
     }
-    void cleanup() {
-        platform::SetSound(nullptr);
-        m_Folder.reset();
-    }
+    void cleanup() { m_Folder.reset(); }
 
     void MovementRefusedByDistanceOverSpeedThenAccepted() {
         using namespace cmd;

@@ -19,7 +19,7 @@
 #include "text/Sjis.h"
 #include "ui/command/CommandList.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
+#include "ui/controls/RowListFrame.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/controls/VariableCombo.h"
 #include "ui/flow/CondDialog.h"
@@ -28,8 +28,8 @@
 #include "ui/flow/FlowPage.h"
 #include "ui/flow/KeyCondDialog.h"
 #include "ui/flow/KeyCondList.h"
-#include "ui/flow/RowListFrame.h"
 #include "ui/framework/RowsPage.h"
+#include "ui/platform/SjisText.h"
 
 // The flow editor driven as a user does, on the starter project: flows,
 // conditions and key conditions built through the page, the chooser and the
@@ -293,6 +293,22 @@ private slots:
         QCOMPARE(commands->count(), 1);  // the extra line alone
         w.page->Flows()->List()->Select(ctl::cListSelection::Line(1));
         QCOMPARE(commands->count(), 3);
+    }
+
+    void EditOnTheExtraLineOnlyBeeps() {
+        std::vector<cEdFlow> flows;
+        cPageWindow w(flows);
+        const std::vector<ui::cRowEditList*> lists = {w.page->Conds(), w.page->KeyConds(), w.page->Commands()};
+        for (ui::cRowEditList* rows : lists) {
+            ui::cRecordList* list = rows->List();
+            list->Select(ctl::cListSelection::Line(0));  // the extra line of the empty list
+            m_Shell.m_Beeps = 0;
+            rows->Frame()->EditButton()->click();
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QCOMPARE(m_Shell.m_Beeps, 2);
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(list->count(), 1);
+        }
     }
 
     void FlowDataWindowForcesTheIdAndWritesOnOk() {

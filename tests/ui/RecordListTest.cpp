@@ -7,6 +7,7 @@
 
 #include "UiTest.h"
 #include "WhileOpen.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "ui/controls/CountDialog.h"
 #include "ui/controls/RangeMoveDialog.h"
@@ -38,6 +39,7 @@ class RecordListTest : public QObject {
     static constexpr ctl::cListShape kShape{1, 1, 9, true, true, true};
 
     platform::cHeadlessShell m_Shell;
+    platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
 
     struct cWindow {
         QWidget window;
@@ -63,10 +65,8 @@ class RecordListTest : public QObject {
 private slots:
     void init() {
         m_Shell = {};
-        platform::SetShell(&m_Shell);
         ctl::ListClipboard<cNote>().clear();
     }
-    void cleanup() { platform::SetShell(nullptr); }
 
     void CutAndPasteThroughTheKeys() {
         std::vector<cNote> v = Notes("0abcde");

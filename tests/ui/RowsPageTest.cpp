@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "UiTest.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "stage/BackgroundRows.h"
 #include "text/Sjis.h"
@@ -24,6 +25,7 @@ class RowsPageTest : public QObject {
     enum : std::size_t { kShown, kImage, kUseColour, kColour, kInFront, kSpeedX, kAutoX, kSpeedY, kAutoY, kNote };
 
     platform::cHeadlessShell m_Shell;
+    platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
 
     struct cPage {
         cEdBackground working;
@@ -63,11 +65,7 @@ class RowsPageTest : public QObject {
     }
 
 private slots:
-    void init() {
-        m_Shell = {};
-        platform::SetShell(&m_Shell);
-    }
-    void cleanup() { platform::SetShell(nullptr); }
+    void init() { m_Shell = {}; }
 
     void LoadsTheWorkingCopyAndAppliesEditsBack() {
         cPage p(Sample());

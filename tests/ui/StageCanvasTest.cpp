@@ -13,6 +13,7 @@
 #include "app/ProjectLoad.h"
 #include "persist/DataVersion.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "starter/StarterProject.h"
 #include "ui/canvas/PictureCache.h"
@@ -27,6 +28,7 @@ class StageCanvasTest : public QObject {
     static constexpr uint16_t kBrushGraphic = 5;
 
     platform::cHeadlessShell m_Shell;
+    platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
     QTemporaryDir m_Folder;
     QString m_PreviousFolder;
     std::unique_ptr<ui::cStageCanvas> m_Canvas;
@@ -91,7 +93,6 @@ class StageCanvasTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::SetShell(&m_Shell);
         m_PreviousFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_Folder.path()));
         SetDataVersion(kDataVersion, 0);
@@ -105,7 +106,6 @@ private slots:
     void cleanupTestCase() {
         ui::g_PictureCache.Reload(cEditorPictures());
         QDir::setCurrent(m_PreviousFolder);
-        platform::SetShell(nullptr);
     }
 
     void init() {

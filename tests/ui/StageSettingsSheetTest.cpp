@@ -10,6 +10,7 @@
 
 #include "UiTest.h"
 #include "app/Project.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "stage/StageAdvancedRows.h"
@@ -27,6 +28,7 @@ class StageSettingsSheetTest : public QObject {
     enum { kSizePage, kBasicPage, kAdvancedPage, kCollisionPage };
 
     platform::cHeadlessShell m_Shell;
+    platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
     QTemporaryDir m_Folder;
     QString m_PreviousFolder;
 
@@ -74,7 +76,6 @@ class StageSettingsSheetTest : public QObject {
 private slots:
     void init() {
         m_Shell = {};
-        platform::SetShell(&m_Shell);
         m_PreviousFolder = QDir::currentPath();
         QDir::setCurrent(m_Folder.path());
         cEdStage& stage = g_Project.m_Stage;
@@ -86,10 +87,7 @@ private slots:
         stage.BlockAt(3, 4).m_ActionX = 7;
         g_Project.m_bStageModified = false;
     }
-    void cleanup() {
-        QDir::setCurrent(m_PreviousFolder);
-        platform::SetShell(nullptr);
-    }
+    void cleanup() { QDir::setCurrent(m_PreviousFolder); }
 
     void OpensOnTheStageValues() {
         cSheet s;
@@ -223,7 +221,7 @@ private slots:
     // tells the user when the entry's file is missing.
     void PlayButtonPreviewsTheChosenBgm() {
         platform::cHeadlessSound sound;
-        platform::SetSound(&sound);
+        const platform::cInstalled<platform::cSound> installed(sound);
         QDir().mkpath(QStringLiteral("bgm"));
         QFile(QStringLiteral("bgm/field.ogg")).open(QIODevice::WriteOnly);
         std::vector<cEdBgm>& bgms = g_Project.m_Database.m_Bgms;
@@ -253,7 +251,6 @@ private slots:
                      QStringLiteral("読み込み失敗！"));
         }
         bgms = previous;
-        platform::SetSound(nullptr);
     }
 };
 QV_UI_TEST(StageSettingsSheetTest)

@@ -4,12 +4,14 @@
 // put back when it goes.
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
 #include "persist/DataVersion.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "starter/StarterProject.h"
 #include "ui/canvas/PictureCache.h"
@@ -20,7 +22,7 @@ class cStarterFolder {
 public:
     // False when the project could not be made or read.
     bool Open(platform::cHeadlessShell& shell) {
-        platform::SetShell(&shell);
+        m_InstalledShell.emplace(shell);
         m_Previous = QDir::currentPath();
         if (!QDir::setCurrent(m_Folder.path())) return false;
         SetDataVersion(kDataVersion, 0);
@@ -40,7 +42,6 @@ public:
         if (m_Previous.isEmpty()) return;
         ui::g_PictureCache.Reload(cEditorPictures());
         QDir::setCurrent(m_Previous);
-        platform::SetShell(nullptr);
     }
     // A file of the project, for the file dialogs.
     std::string Path(const char* relative) const { return QDir(m_Folder.path()).filePath(relative).toStdString(); }
@@ -48,6 +49,7 @@ public:
 private:
     QTemporaryDir m_Folder;
     QString m_Previous;
+    std::optional<platform::cInstalled<platform::cShell>> m_InstalledShell;
 };
 
 }  // namespace uitest

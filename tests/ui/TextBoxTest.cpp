@@ -5,6 +5,7 @@
 
 #include "TypeText.h"
 #include "UiTest.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "text/Sjis.h"
 #include "ui/controls/TextBox.h"
@@ -15,6 +16,7 @@ class TextBoxTest : public QObject {
     Q_OBJECT
 
     platform::cHeadlessShell m_Shell;
+    platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
 
     // A window holding the box, active, the box focused.
     template <class Box>
@@ -40,11 +42,7 @@ class TextBoxTest : public QObject {
     }
 
 private slots:
-    void init() {
-        m_Shell = {};
-        platform::SetShell(&m_Shell);
-    }
-    void cleanup() { platform::SetShell(nullptr); }
+    void init() { m_Shell = {}; }
 
     void InputMethodCommitReachesTheField() {
         cWindow<ui::cTextLine> line(ctl::cTextLimits::SingleLine(12, true));

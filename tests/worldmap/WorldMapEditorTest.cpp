@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "app/Project.h"
 #include "persist/ProjectFiles.h"
+#include "platform/Installed.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 #include "worldmap/WorldEventDialog.h"
@@ -40,10 +42,10 @@ class WorldMapEditorTest : public cTestProject {
 protected:
     void SetUp() override {
         cTestProject::SetUp();
-        SetWorldEventDialog(&m_Dialog);
+        m_InstalledDialog.emplace(m_Dialog);
     }
     void TearDown() override {
-        SetWorldEventDialog(nullptr);
+        m_InstalledDialog.reset();
         cTestProject::TearDown();
     }
 
@@ -68,6 +70,7 @@ protected:
     }
 
     cFakeEventDialog m_Dialog;
+    std::optional<platform::cInstalled<cWorldEventDialog>> m_InstalledDialog;
     cEdWorldMap& m_Map = g_Project.m_WorldMap;
     cWorldMapEditState& m_Edit = g_Project.m_WorldMapEdit;
 };

@@ -13,10 +13,8 @@
 #include "base/Messages.h"
 #include "persist/ProjectFiles.h"
 #include "testplay/TestPlay.h"
-#include "text/Sjis.h"
 #include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StageCanvas.h"
-#include "ui/controls/SjisText.h"
 #include "ui/framework/WindowPlacement.h"
 #include "ui/mainwindow/MainActions.h"
 #include "ui/mainwindow/NewStageDialog.h"
@@ -24,6 +22,7 @@
 #include "ui/objects/ObjectEditors.h"
 #include "ui/palette/PaletteWindows.h"
 #include "ui/platform/QtShell.h"
+#include "ui/platform/SjisText.h"
 #include "ui/stage/StageSettingsSheet.h"
 
 namespace ui {
@@ -31,9 +30,7 @@ namespace {
 
 constexpr int kTestPlayPollMs = 250;
 
-QString PositionText(int x, int y) {
-    return FromSjis(text::Sjis("座標 (" + std::to_string(x) + "," + std::to_string(y) + ")"));
-}
+QString PositionText(int x, int y) { return Text("座標 (" + std::to_string(x) + "," + std::to_string(y) + ")"); }
 
 }  // namespace
 

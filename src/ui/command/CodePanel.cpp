@@ -6,7 +6,7 @@
 
 #include "code/CodeSummary.h"
 #include "ui/command/VariableLists.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

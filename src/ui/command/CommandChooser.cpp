@@ -7,7 +7,7 @@
 
 #include "controls/DialogButtons.h"
 #include "flow/CommandKinds.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {

@@ -14,8 +14,8 @@
 #include "ui/command/CommandField.h"
 #include "ui/command/VariableLists.h"
 #include "ui/controls/DialogButtons.h"
-#include "ui/controls/SjisText.h"
 #include "ui/platform/QtShell.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {

@@ -16,11 +16,11 @@
 #include "stage/CellPicture.h"
 #include "ui/canvas/ObjectPainter.h"
 #include "ui/controls/PictureBox.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/controls/VariableCombo.h"
 #include "ui/flow/FlowPage.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {

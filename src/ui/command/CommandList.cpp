@@ -1,64 +1,43 @@
 #include "ui/command/CommandList.h"
 
-#include <QVBoxLayout>
+#include <utility>
 
 #include "flow/CommandDefaults.h"
 #include "flow/FlowEditRows.h"
-#include "platform/Shell.h"
 #include "ui/command/CommandChooser.h"
 #include "ui/command/CommandDialog.h"
-#include "ui/controls/RecordList.h"
-#include "ui/flow/FlowListRecords.h"
-#include "ui/flow/RowListFrame.h"
 
 namespace ui {
 
-cCommandList::cCommandList(QWidget* parent) : QWidget(parent), m_Frame(new cRowListFrame(true, true, this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Frame);
-    connect(m_Frame, &cRowListFrame::insertRequested, this, &cCommandList::InsertNew);
-    connect(m_Frame, &cRowListFrame::editRequested, this, &cCommandList::Edit);
-    connect(m_Frame->List(), &cRecordList::recordsChanged, this, &cCommandList::changed);
+std::vector<std::string> cCommandEditing::Lines(const std::vector<cEdCommand>& commands, const cCommandListContext&) {
+    return CommandListLines(commands);
 }
 
-void cCommandList::Bind(std::vector<cEdCommand>& commands, const cCommandListContext& context) {
-    m_Commands = &commands;
-    m_Context = context;
-    BindFlowList<cEdCommand>(
-        *List(), commands, CommandListLines,
-        [this](std::vector<cEdCommand>& v, const ::cListSelection& sel) { return PasteCommands(v, sel, m_Context); });
-    m_Frame->TakeInsert();
+cEditResult cCommandEditing::Paste(std::vector<cEdCommand>& commands, const ::cListSelection& sel,
+                                   const cCommandListContext& context) {
+    return PasteCommands(commands, sel, context);
 }
 
-void cCommandList::Refill() { List()->Refill(); }
-
-cRecordList* cCommandList::List() const { return m_Frame->List(); }
-
-void cCommandList::InsertNew() {
-    if (!m_Commands) return;
-    if (!CanInsertRow(*m_Commands)) {
-        platform::Shell().Beep();
-        return;
-    }
-    const std::optional<int> kind = ChooseCommandKind(window(), m_Context.m_Host);
-    if (!kind) return;
-    cEdCommand command = cmd::NewCommand(m_Context.m_Host, *kind);
-    if (!EditCommand(window(), command, m_Context, true)) return;
-    const std::optional<cEdCommand> listed = CommandForList(command, m_Context);
-    if (!listed) return;
-    const ::cListSelection sel = ToFlowSelection(List()->Selection());
-    if (ShowEditResult(*List(), InsertCommand(*m_Commands, sel, *listed))) emit changed();
+cEditResult cCommandEditing::Insert(std::vector<cEdCommand>& commands, const ::cListSelection& sel,
+                                    const cCommandListContext&, const cEdCommand& command) {
+    return InsertCommand(commands, sel, command);
 }
 
-void cCommandList::Edit(int index) {
-    cEdCommand copy = m_Commands->at(static_cast<std::size_t>(index));
-    if (!EditCommand(window(), copy, m_Context, false)) return;
-    std::optional<cEdCommand> listed = CommandForList(copy, m_Context);
-    if (!listed) return;
-    (*m_Commands)[static_cast<std::size_t>(index)] = std::move(*listed);
-    Refill();
-    emit changed();
+std::optional<cEdCommand> cCommandEditing::New(QWidget* list, const cCommandListContext& context) {
+    const std::optional<int> kind = ChooseCommandKind(list->window(), context.m_Host);
+    if (!kind) return std::nullopt;
+    cEdCommand command = cmd::NewCommand(context.m_Host, *kind);
+    if (!EditCommand(list->window(), command, context, true)) return std::nullopt;
+    return CommandForList(command, context);
+}
+
+bool cCommandEditing::Edit(QWidget* list, cEdCommand& command, const cCommandListContext& context) {
+    cEdCommand copy = command;
+    if (!EditCommand(list->window(), copy, context, false)) return false;
+    std::optional<cEdCommand> listed = CommandForList(copy, context);
+    if (!listed) return false;
+    command = std::move(*listed);
+    return true;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/controls/VariableCombo.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 
@@ -18,7 +19,7 @@ cVariableLists::cVariableLists(QWidget* parent) : QWidget(parent) {
         auto* combo = new cVariableCombo(this);
         combo->SetList(list.list);
         combo->SetVariable(1);
-        line->addWidget(new QLabel(QString::fromUtf8(list.title), this));
+        line->addWidget(new QLabel(Text(list.title), this));
         line->addWidget(combo, 1);
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/controls/DataCombo.h"
 
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "controls/DialogButtons.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 #include <QFormLayout>
 
 #include "ui/controls/DialogButtons.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {

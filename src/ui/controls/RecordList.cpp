@@ -8,7 +8,7 @@
 #include "platform/Shell.h"
 #include "ui/controls/CountDialog.h"
 #include "ui/controls/RangeMoveDialog.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

@@ -23,35 +23,42 @@ public:
     std::string Stored() const { return State().text; }
 };
 
-class cTextLine : public QLineEdit, public cTextControl {
+// Either box: the core's text field behind the Qt box W (QLineEdit or
+// QPlainTextEdit). Self declares the signals edited() (the user changed the
+// text) and refused(why) (a character was refused, with a beep and a tip).
+template <class Self, class W>
+class cTextBox : public W, public cTextControl {
+public:
+    void SetLimits(const ctl::cTextLimits& limits) override { m_Sync.SetLimits(limits); }
+    void Open(std::string_view stored) override;
+    const ctl::cTextState& State() const override { return m_Sync.State(); }
+
+protected:
+    explicit cTextBox(QWidget* parent) : W(parent) {}
+    void keyPressEvent(QKeyEvent* event) override;
+    // After every change of the box's text.
+    void TakeEdit();
+
+private:
+    cTextFieldSync m_Sync;
+    bool m_bBackspace = false;
+    bool m_bRewriting = false;  // the text is being set, not edited
+};
+
+class cTextLine : public cTextBox<cTextLine, QLineEdit> {
     Q_OBJECT
 public:
     explicit cTextLine(QWidget* parent = nullptr);
-    void SetLimits(const ctl::cTextLimits& limits) override { m_Sync.SetLimits(limits); }
-    void Open(std::string_view stored) override;
-    const ctl::cTextState& State() const override { return m_Sync.State(); }
 
 signals:
     void edited();
     void refused(const QString& why);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void TakeEdit();
-
-    cTextFieldSync m_Sync;
-    bool m_bBackspace = false;
 };
 
-class cTextArea : public QPlainTextEdit, public cTextControl {
+class cTextArea : public cTextBox<cTextArea, QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit cTextArea(QWidget* parent = nullptr);
-    void SetLimits(const ctl::cTextLimits& limits) override { m_Sync.SetLimits(limits); }
-    void Open(std::string_view stored) override;
-    const ctl::cTextState& State() const override { return m_Sync.State(); }
 
 signals:
     void edited();
@@ -59,13 +66,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void TakeEdit();
-
-    cTextFieldSync m_Sync;
-    bool m_bBackspace = false;
-    bool m_bRewriting = false;
 };
+
+extern template class cTextBox<cTextLine, QLineEdit>;
+extern template class cTextBox<cTextArea, QPlainTextEdit>;
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {

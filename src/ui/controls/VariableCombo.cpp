@@ -8,7 +8,7 @@
 #include "platform/Shell.h"
 #include "settings/VarNames.h"
 #include "ui/controls/TextInputDialog.h"
-#include "ui/platform/QtText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

@@ -9,9 +9,9 @@
 
 #include "flow/CondTables.h"
 #include "ui/controls/DialogButtons.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/controls/VariableCombo.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {

@@ -7,14 +7,13 @@
 #include "controls/DialogButtons.h"
 #include "flow/CondRecord.h"
 #include "flow/CondTables.h"
-#include "text/Sjis.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 
 cCondKindChooser::cCondKindChooser(eCondOwner owner, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CondKindChooser"));
-    setWindowTitle(FromSjis(text::Sjis("条件")));
+    setWindowTitle(Text("条件"));
     auto* layout = new QVBoxLayout(this);
     for (int kind = kCondCommonVar; kind < kCondKindCount; ++kind) {
         auto* button = new QPushButton(FromSjis(CondKindTexts()[kind]), this);

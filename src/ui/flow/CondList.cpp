@@ -1,71 +1,32 @@
 #include "ui/flow/CondList.h"
 
-#include <QAction>
-#include <QVBoxLayout>
-
 #include "flow/CondEdit.h"
-#include "flow/FlowEditRows.h"
-#include "platform/Shell.h"
-#include "ui/controls/RecordList.h"
 #include "ui/flow/CondDialog.h"
 #include "ui/flow/CondKindChooser.h"
-#include "ui/flow/FlowListRecords.h"
-#include "ui/flow/RowListFrame.h"
 
 namespace ui {
 
-cCondList::cCondList(QWidget* parent) : QWidget(parent), m_Frame(new cRowListFrame(true, true, this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Frame);
-    connect(m_Frame, &cRowListFrame::insertRequested, this, &cCondList::Insert);
-    connect(m_Frame, &cRowListFrame::editRequested, this, &cCondList::Edit);
-    connect(m_Frame->List(), &cRecordList::recordsChanged, this, &cCondList::changed);
+std::vector<std::string> cCondEditing::Lines(const std::vector<cEdCond>& conds, eCondOwner owner) {
+    return CondListLines(conds, WordingOf(owner));
 }
 
-void cCondList::Bind(std::vector<cEdCond>& conds, eCondOwner owner) {
-    m_Conds = &conds;
-    m_Owner = owner;
-    const eTargetWording wording = WordingOf(owner);
-    BindFlowList<cEdCond>(
-        *m_Frame->List(), conds, [wording](const std::vector<cEdCond>& v) { return CondListLines(v, wording); },
-        [owner](std::vector<cEdCond>& v, const ::cListSelection& sel) { return PasteConds(v, sel, owner); });
-    m_Frame->TakeInsert();
-    // A paste refused with its message has neither a beep nor a change to report.
-    if (QAction* paste = List()->CommandAction(ctl::eListCommand::kPaste)) {
-        paste->disconnect(List());
-        connect(paste, &QAction::triggered, this, &cCondList::Paste);
-    }
+cEditResult cCondEditing::Paste(std::vector<cEdCond>& conds, const ::cListSelection& sel, eCondOwner owner) {
+    return PasteConds(conds, sel, owner);
 }
 
-void cCondList::Refill() { m_Frame->List()->Refill(); }
+cEditResult cCondEditing::Insert(std::vector<cEdCond>& conds, const ::cListSelection& sel, eCondOwner owner,
+                                 const cEdCond& cond) {
+    return InsertCond(conds, sel, owner, cond);
+}
 
-cRecordList* cCondList::List() const { return m_Frame->List(); }
-
-void cCondList::Insert() {
-    if (!m_Conds) return;
-    if (!CanInsertRow(*m_Conds)) {
-        platform::Shell().Beep();
-        return;
-    }
-    const int kind = ChooseCondKind(this, m_Owner);
-    if (kind == 0) return;
+std::optional<cEdCond> cCondEditing::New(QWidget* list, eCondOwner owner) {
+    const int kind = ChooseCondKind(list, owner);
+    if (kind == 0) return std::nullopt;
     cEdCond cond = cond::NewCond(kind);
-    if (!EditCond(this, cond, m_Owner)) return;
-    const ::cListSelection sel = ToFlowSelection(List()->Selection());
-    if (ShowEditResult(*List(), InsertCond(*m_Conds, sel, m_Owner, cond))) emit changed();
+    if (!EditCond(list, cond, owner)) return std::nullopt;
+    return cond;
 }
 
-void cCondList::Paste() {
-    if (!m_Conds) return;
-    const ::cListSelection sel = ToFlowSelection(List()->Selection());
-    if (ShowEditResult(*List(), PasteConds(*m_Conds, sel, m_Owner))) emit changed();
-}
-
-void cCondList::Edit(int index) {
-    if (!EditCond(this, m_Conds->at(static_cast<std::size_t>(index)), m_Owner)) return;
-    Refill();
-    emit changed();
-}
+bool cCondEditing::Edit(QWidget* list, cEdCond& cond, eCondOwner owner) { return EditCond(list, cond, owner); }
 
 }  // namespace ui

@@ -1,45 +1,28 @@
 #pragma once
-// A condition list with its "挿入", "編集" and "削除" buttons: the basic
-// conditions of a flow or the appearance conditions of a block, character or
-// item. Insert opens the condition chooser, edit the row's dialog; the
-// record list gives cut, copy, paste and the menu. The core's flow-editing
-// rules decide what each operation leaves in the list.
-#include <QWidget>
+// The condition list: the basic conditions of a flow or the appearance
+// conditions of a block, character or item, bound with their owner. Insert
+// opens the condition chooser and then the kind's dialog.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "flow/CondRecord.h"
 #include "flow/FlowEdit.h"
+#include "ui/controls/RowEditList.h"
 
 namespace ui {
 
-class cRecordList;
-class cRowListFrame;
-
-class cCondList : public QWidget {
-    Q_OBJECT
-public:
-    explicit cCondList(QWidget* parent = nullptr);
-
-    // Shows `conds` (which must outlive the list or the next Bind).
-    void Bind(std::vector<cEdCond>& conds, eCondOwner owner);
-    // After the owner changed the vector.
-    void Refill();
-    cRecordList* List() const;
-
-    cRowListFrame* Frame() const { return m_Frame; }
-
-signals:
-    // The vector changed.
-    void changed();
-
-private:
-    void Insert();
-    void Edit(int index);
-    void Paste();
-
-    cRowListFrame* m_Frame;
-    std::vector<cEdCond>* m_Conds = nullptr;
-    eCondOwner m_Owner = eCondOwner::kFlow;
+struct cCondEditing {
+    using tRow = cEdCond;
+    using tContext = eCondOwner;
+    static std::vector<std::string> Lines(const std::vector<cEdCond>& conds, eCondOwner owner);
+    static cEditResult Paste(std::vector<cEdCond>& conds, const ::cListSelection& sel, eCondOwner owner);
+    static cEditResult Insert(std::vector<cEdCond>& conds, const ::cListSelection& sel, eCondOwner owner,
+                              const cEdCond& cond);
+    static std::optional<cEdCond> New(QWidget* list, eCondOwner owner);
+    static bool Edit(QWidget* list, cEdCond& cond, eCondOwner owner);
 };
+
+using cCondList = cRowEditListOf<cCondEditing>;
 
 }  // namespace ui

@@ -9,22 +9,21 @@
 
 #include "flow/FlowEditRows.h"
 #include "flow/FlowPageRows.h"
-#include "text/Sjis.h"
 #include "ui/command/CommandList.h"
 #include "ui/controls/DialogButtons.h"
+#include "ui/controls/FlowListRecords.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
+#include "ui/controls/RowListFrame.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/flow/CondList.h"
-#include "ui/flow/FlowListRecords.h"
 #include "ui/flow/KeyCondList.h"
-#include "ui/flow/RowListFrame.h"
 #include "ui/framework/RowsPage.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {
 
-QGroupBox* Group(const char* utf8, QWidget* parent) { return new QGroupBox(FromSjis(text::Sjis(utf8)), parent); }
+QGroupBox* Group(const char* utf8, QWidget* parent) { return new QGroupBox(Text(utf8), parent); }
 
 }  // namespace
 
@@ -159,7 +158,7 @@ void cFlowPage::ApplyState() {
 bool EditFlowsWindow(QWidget* parent, std::vector<cEdFlow>& flows, const cFlowListContext& context) {
     QDialog window(parent);
     window.setObjectName(QStringLiteral("FlowDataWindow"));
-    window.setWindowTitle(FromSjis(text::Sjis("フローデータ")));
+    window.setWindowTitle(Text("フローデータ"));
     std::vector<cEdFlow> working = flows;
     auto* page = new cFlowPage(&window);
     page->Bind(working, context);

@@ -9,15 +9,15 @@
 
 #include "flow/FlowEdit.h"
 #include "flow/FlowRecords.h"
+#include "ui/command/CommandList.h"
+#include "ui/flow/CondList.h"
+#include "ui/flow/KeyCondList.h"
 
 class QGroupBox;
 class QLabel;
 
 namespace ui {
 
-class cCommandList;
-class cCondList;
-class cKeyCondList;
 class cRecordList;
 class cRowListFrame;
 class cRowsPageBase;

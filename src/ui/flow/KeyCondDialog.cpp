@@ -12,13 +12,11 @@
 #include "flow/KeyTables.h"
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {
-
-QString Text(const char* utf8) { return FromSjis(text::Sjis(utf8)); }
 
 QStringList Words(const text::cTextTable& table) {
     QStringList words;

@@ -1,53 +1,30 @@
 #include "ui/flow/KeyCondList.h"
 
-#include <QVBoxLayout>
-
-#include "flow/FlowEdit.h"
 #include "flow/FlowEditRows.h"
 #include "flow/KeyCondEdit.h"
-#include "platform/Shell.h"
-#include "ui/controls/RecordList.h"
-#include "ui/flow/FlowListRecords.h"
 #include "ui/flow/KeyCondDialog.h"
-#include "ui/flow/RowListFrame.h"
 
 namespace ui {
 
-cKeyCondList::cKeyCondList(QWidget* parent) : QWidget(parent), m_Frame(new cRowListFrame(true, true, this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Frame);
-    connect(m_Frame, &cRowListFrame::insertRequested, this, &cKeyCondList::Insert);
-    connect(m_Frame, &cRowListFrame::editRequested, this, &cKeyCondList::Edit);
-    connect(m_Frame->List(), &cRecordList::recordsChanged, this, &cKeyCondList::changed);
+std::vector<std::string> cKeyCondEditing::Lines(const std::vector<cEdKeyCond>& keyConds, tContext) {
+    return KeyCondListLines(keyConds);
 }
 
-void cKeyCondList::Bind(std::vector<cEdKeyCond>& keyConds) {
-    m_KeyConds = &keyConds;
-    BindFlowList<cEdKeyCond>(*m_Frame->List(), keyConds, KeyCondListLines, PasteKeyConds);
-    m_Frame->TakeInsert();
+cEditResult cKeyCondEditing::Paste(std::vector<cEdKeyCond>& keyConds, const ::cListSelection& sel, tContext) {
+    return PasteKeyConds(keyConds, sel);
 }
 
-void cKeyCondList::Refill() { m_Frame->List()->Refill(); }
+cEditResult cKeyCondEditing::Insert(std::vector<cEdKeyCond>& keyConds, const ::cListSelection& sel, tContext,
+                                    const cEdKeyCond& keyCond) {
+    return InsertKeyCond(keyConds, sel, keyCond);
+}
 
-cRecordList* cKeyCondList::List() const { return m_Frame->List(); }
-
-void cKeyCondList::Insert() {
-    if (!m_KeyConds) return;
-    if (!CanInsertRow(*m_KeyConds)) {
-        platform::Shell().Beep();
-        return;
-    }
+std::optional<cEdKeyCond> cKeyCondEditing::New(QWidget* list, tContext) {
     cEdKeyCond keyCond = keycond::NewKeyCond();
-    if (!EditKeyCond(this, keyCond)) return;
-    const ::cListSelection sel = ToFlowSelection(List()->Selection());
-    if (ShowEditResult(*List(), InsertKeyCond(*m_KeyConds, sel, keyCond))) emit changed();
+    if (!EditKeyCond(list, keyCond)) return std::nullopt;
+    return keyCond;
 }
 
-void cKeyCondList::Edit(int index) {
-    if (!EditKeyCond(this, m_KeyConds->at(static_cast<std::size_t>(index)))) return;
-    Refill();
-    emit changed();
-}
+bool cKeyCondEditing::Edit(QWidget* list, cEdKeyCond& keyCond, tContext) { return EditKeyCond(list, keyCond); }
 
 }  // namespace ui

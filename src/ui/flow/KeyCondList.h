@@ -1,36 +1,27 @@
 #pragma once
-// The key-condition list of a flow with "挿入", "編集" and "削除": insert
-// and edit open the dialog "キー条件" (insert has no chooser).
-#include <QWidget>
+// The key-condition list of a flow: insert and edit open the dialog
+// "キー条件" (insert has no chooser).
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "flow/FlowEdit.h"
 #include "flow/KeyCond.h"
+#include "ui/controls/RowEditList.h"
 
 namespace ui {
 
-class cRecordList;
-class cRowListFrame;
-
-class cKeyCondList : public QWidget {
-    Q_OBJECT
-public:
-    explicit cKeyCondList(QWidget* parent = nullptr);
-
-    // Shows `keyConds` (which must outlive the list or the next Bind).
-    void Bind(std::vector<cEdKeyCond>& keyConds);
-    void Refill();
-    cRecordList* List() const;
-    cRowListFrame* Frame() const { return m_Frame; }
-
-signals:
-    void changed();
-
-private:
-    void Insert();
-    void Edit(int index);
-
-    cRowListFrame* m_Frame;
-    std::vector<cEdKeyCond>* m_KeyConds = nullptr;
+struct cKeyCondEditing {
+    using tRow = cEdKeyCond;
+    struct tContext {};  // the dialog needs nothing beyond the row
+    static std::vector<std::string> Lines(const std::vector<cEdKeyCond>& keyConds, tContext);
+    static cEditResult Paste(std::vector<cEdKeyCond>& keyConds, const ::cListSelection& sel, tContext);
+    static cEditResult Insert(std::vector<cEdKeyCond>& keyConds, const ::cListSelection& sel, tContext,
+                              const cEdKeyCond& keyCond);
+    static std::optional<cEdKeyCond> New(QWidget* list, tContext);
+    static bool Edit(QWidget* list, cEdKeyCond& keyCond, tContext);
 };
+
+using cKeyCondList = cRowEditListOf<cKeyCondEditing>;
 
 }  // namespace ui

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "controls/RowFileChoice.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

@@ -8,16 +8,10 @@
 
 #include "app/Project.h"
 #include "stage/EditState.h"
-#include "text/Sjis.h"
-#include "ui/controls/SjisText.h"
 #include "ui/media/ToolbarStrip.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
-namespace {
-
-QString Text(std::string_view utf8) { return FromSjis(text::Sjis(utf8)); }
-
-}  // namespace
 
 QAction* cMainActions::Add(QMenu* menu, eMainCommand command, const char* textUtf8, std::function<void()> run,
                            const QList<QKeySequence>& keys) {

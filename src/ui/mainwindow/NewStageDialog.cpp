@@ -3,9 +3,8 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 #include "ui/platform/WindowRegistry.h"
 
 namespace ui {
@@ -16,7 +15,7 @@ cNewStageDialog::cNewStageDialog(QWidget* parent, std::function<bool()> keepWait
       m_Choice(RememberedNewStageChoice()),
       m_Page(new cRowsPage<cNewStageChoice>(NewStageRows(), m_Choice, this)) {
     setObjectName(QStringLiteral("NewStageDialog"));
-    setWindowTitle(FromSjis(text::Sjis("ステージの新規作成")));
+    setWindowTitle(Text("ステージの新規作成"));
     // The template's label is two long lines: every label goes above its field.
     if (auto* form = qobject_cast<QFormLayout*>(m_Page->layout())) form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     auto* layout = new QVBoxLayout(this);

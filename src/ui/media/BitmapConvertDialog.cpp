@@ -9,15 +9,13 @@
 
 #include "app/Project.h"
 #include "media/BitmapConvertRows.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/platform/QtShell.h"
+#include "ui/platform/SjisText.h"
 #include "ui/platform/WindowRegistry.h"
 
 namespace ui {
 namespace {
-
-QString Text(std::string_view utf8) { return FromSjis(text::Sjis(utf8)); }
 
 // The wait cursor for as long as it lives, however the work ends.
 class cWaitCursor {

@@ -5,15 +5,7 @@
 
 namespace ui {
 
-cObjectEditors::cObjectEditors(QWidget* owner) : m_Owner(owner) {
-    SetPlacedObjectEditor(this);
-    SetPaletteEntryEditor(this);
-}
-
-cObjectEditors::~cObjectEditors() {
-    SetPlacedObjectEditor(nullptr);
-    SetPaletteEntryEditor(nullptr);
-}
+cObjectEditors::cObjectEditors(QWidget* owner) : m_Owner(owner), m_InstalledPlaced(*this), m_InstalledEntry(*this) {}
 
 template <class T>
 eEntryEditEnd cObjectEditors::Run(T& record, eObjectContext context, std::size_t index) {

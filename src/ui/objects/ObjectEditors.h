@@ -5,6 +5,7 @@
 // with the other editor windows disabled. While it lives it is the editor
 // the core uses.
 #include "objects/ObjectDraft.h"
+#include "platform/Installed.h"
 #include "stage/EditState.h"
 #include "stage/PaletteEntryEditor.h"
 
@@ -15,7 +16,6 @@ namespace ui {
 class cObjectEditors : public cPlacedObjectEditor, public cPaletteEntryEditor {
 public:
     explicit cObjectEditors(QWidget* owner);
-    ~cObjectEditors() override;
     cObjectEditors(const cObjectEditors&) = delete;
     cObjectEditors& operator=(const cObjectEditors&) = delete;
 
@@ -32,6 +32,8 @@ private:
 
     QWidget* m_Owner;
     int m_StepPage = 0;  // "←"/"→" open the neighbour on the page they were pressed on
+    platform::cInstalled<cPlacedObjectEditor> m_InstalledPlaced;
+    platform::cInstalled<cPaletteEntryEditor> m_InstalledEntry;
 };
 
 }  // namespace ui

@@ -15,11 +15,11 @@
 #include "ui/canvas/ObjectPainter.h"
 #include "ui/command/CommandList.h"
 #include "ui/controls/PictureBox.h"
-#include "ui/controls/SjisText.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"
 #include "ui/framework/RowsPage.h"
 #include "ui/objects/SheetPicker.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 

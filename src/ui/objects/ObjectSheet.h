@@ -13,14 +13,14 @@
 #include "objects/ObjectRows.h"
 #include "persist/SharedList.h"
 #include "stage/PaletteEntryEditor.h"
+#include "ui/command/CommandList.h"
+#include "ui/flow/CondList.h"
 #include "ui/framework/PropertySheet.h"
 
 class QLabel;
 
 namespace ui {
 
-class cCondList;
-class cCommandList;
 class cFlowPage;
 class cPictureBox;
 class cRowsPageBase;

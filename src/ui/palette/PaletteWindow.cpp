@@ -21,7 +21,7 @@
 #include "ui/palette/PaletteGrid.h"
 #include "ui/palette/PaletteWindows.h"
 #include "ui/palette/ToolPlacement.h"
-#include "ui/platform/QtText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 
@@ -64,9 +64,9 @@ void AddButtons(QToolBar* bar, QActionGroup* group, const std::string& bitmap, c
                 std::array<QAction*, N>& actions) {
     const std::vector<QIcon> icons = ToolbarIcons(bitmap, static_cast<int>(N));
     for (std::size_t i = 0; i < N; ++i) {
-        QAction* action = bar->addAction(QString::fromUtf8(texts[i]));
+        QAction* action = bar->addAction(Text(texts[i]));
         if (!icons.empty()) action->setIcon(icons[i]);
-        action->setToolTip(QString::fromUtf8(texts[i]));
+        action->setToolTip(Text(texts[i]));
         action->setCheckable(true);
         group->addAction(action);
         actions[i] = action;
@@ -83,7 +83,7 @@ cPaletteWindow::cPaletteWindow(QWidget* mainWindow, cPaletteWindows& owner, ePal
       m_Palette(palette),
       m_Grid(new cPaletteGrid(this, kind, palette, cache)),
       m_Status(new QLabel(this)) {
-    setWindowTitle(QString::fromUtf8(kTitles[palette][kind]));
+    setWindowTitle(Text(kTitles[palette][kind]));
     setCentralWidget(m_Grid);
     statusBar()->addWidget(m_Status, 1);
     statusBar()->setSizeGripEnabled(true);
@@ -142,7 +142,7 @@ void cPaletteWindow::Refresh() {
 std::unique_ptr<QMenu> cPaletteWindow::ContextMenu(std::size_t entry) {
     auto menu = std::make_unique<QMenu>(this);
     for (ePaletteCommand command : kPaletteMenu) {
-        QAction* action = menu->addAction(QString::fromUtf8(CommandText(command)));
+        QAction* action = menu->addAction(Text(CommandText(command)));
         action->setEnabled(m_Owner.Desk().Enabled(command, m_Kind, entry));
         connect(action, &QAction::triggered, this, [this, command, entry] { Run(command, entry); });
     }

@@ -2,32 +2,32 @@
 
 #include <memory>
 
+#include "platform/Installed.h"
 #include "ui/platform/QtShell.h"
 #include "ui/platform/SdlSound.h"
 
 namespace ui {
 namespace {
 
-std::unique_ptr<cQtShell> g_pQtShell;
-std::unique_ptr<cSdlSound> g_pSdlSound;
+// Installed while they live; the headless services are back once they go.
+struct cPlatformServices {
+    cQtShell shell;
+    cSdlSound sound;
+    platform::cInstalled<platform::cShell> installedShell{shell};
+    platform::cInstalled<platform::cSound> installedSound{sound};
+};
+
+std::unique_ptr<cPlatformServices> g_pServices;
 
 }  // namespace
 
 void InstallPlatform() {
     UninstallPlatform();
-    g_pQtShell = std::make_unique<cQtShell>();
-    g_pSdlSound = std::make_unique<cSdlSound>();
-    platform::SetShell(g_pQtShell.get());
-    platform::SetSound(g_pSdlSound.get());
+    g_pServices = std::make_unique<cPlatformServices>();
 }
 
-void UninstallPlatform() {
-    platform::SetShell(nullptr);
-    platform::SetSound(nullptr);
-    g_pQtShell.reset();
-    g_pSdlSound.reset();
-}
+void UninstallPlatform() { g_pServices.reset(); }
 
-cQtShell* InstalledShell() { return g_pQtShell.get(); }
+cQtShell* InstalledShell() { return g_pServices ? &g_pServices->shell : nullptr; }
 
 }  // namespace ui

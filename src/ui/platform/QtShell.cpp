@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "ui/platform/ProgressWindow.h"
-#include "ui/platform/QtText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {
@@ -75,7 +75,7 @@ eAnswer AskUser(QWidget* owner, const QString& text, const QString& caption, eBu
     box.setIcon(buttons == eButtons::kOk ? QMessageBox::Information : QMessageBox::Question);
     const std::vector<cButtonLook> looks = ButtonsOf(buttons);
     std::vector<QPushButton*> added;
-    for (const cButtonLook& look : looks) added.push_back(box.addButton(QString::fromUtf8(look.text), look.role));
+    for (const cButtonLook& look : looks) added.push_back(box.addButton(Text(look.text), look.role));
     box.setDefaultButton(added.front());
     // Escape (or closing the box) gives the most cautious answer: the last button.
     box.setEscapeButton(added.back());

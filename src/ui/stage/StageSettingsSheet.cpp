@@ -22,9 +22,9 @@
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/framework/RowsPage.h"
+#include "ui/platform/SjisText.h"
 #include "ui/platform/WindowRegistry.h"
 
 namespace ui {

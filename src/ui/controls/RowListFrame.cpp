@@ -1,4 +1,4 @@
-#include "ui/flow/RowListFrame.h"
+#include "ui/controls/RowListFrame.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -6,15 +6,14 @@
 #include <QVBoxLayout>
 
 #include "platform/Shell.h"
-#include "text/Sjis.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/SjisText.h"
+#include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {
 
 QPushButton* Button(const char* utf8, QWidget* parent) {
-    auto* button = new QPushButton(FromSjis(text::Sjis(utf8)), parent);
+    auto* button = new QPushButton(Text(utf8), parent);
     button->setAutoDefault(false);
     return button;
 }
@@ -32,8 +31,8 @@ cRowListFrame::cRowListFrame(bool bEdit, bool bOwnInsert, QWidget* parent)
     if (bEdit) {
         m_Edit = Button("編集", this);
         buttons->addWidget(m_Edit);
-        connect(m_Edit, &QPushButton::clicked, this, [this] { emit editRequested(m_List->EditedRecord()); });
-        connect(m_List, &QListWidget::itemDoubleClicked, this, [this] { emit editRequested(m_List->EditedRecord()); });
+        connect(m_Edit, &QPushButton::clicked, this, &cRowListFrame::RequestEdit);
+        connect(m_List, &QListWidget::itemDoubleClicked, this, &cRowListFrame::RequestEdit);
     }
     buttons->addWidget(m_Delete);
     buttons->addStretch();

@@ -1,4 +1,4 @@
-#include "ui/platform/QtText.h"
+#include "ui/platform/SjisText.h"
 
 #include "text/Sjis.h"
 
@@ -6,6 +6,6 @@ namespace ui {
 
 QString FromSjis(std::string_view sjis) { return QString::fromStdString(text::SjisToUtf8(sjis)); }
 
-std::optional<std::string> ToSjis(const QString& text) { return text::Utf8ToSjis(text.toStdString()); }
+QString Text(std::string_view utf8Literal) { return FromSjis(text::Sjis(utf8Literal)); }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/flow/FlowListRecords.h"
+#include "ui/controls/FlowListRecords.h"
 
 #include <algorithm>
 
