@@ -17,7 +17,7 @@
 #include "flow/KeyCondEdit.h"
 #include "flow/ListTextFlow.h"
 #include "text/Sjis.h"
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/RowListFrame.h"
 #include "ui/controls/ValueBox.h"

@@ -15,7 +15,7 @@
 #include "flow/CommandDefaults.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"

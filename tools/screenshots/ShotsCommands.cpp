@@ -8,8 +8,8 @@
 #include "flow/MoveRecord.h"
 #include "flow/ShotRecord.h"
 #include "text/Sjis.h"
-#include "ui/command/CommandChooser.h"
-#include "ui/command/CommandDialog.h"
+#include "ui/flow/CommandChooser.h"
+#include "ui/flow/CommandDialog.h"
 
 namespace shots {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "flow/FlowEditRows.h"
 #include "flow/FlowPageRows.h"
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/FlowListRecords.h"
 #include "ui/controls/RecordList.h"

@@ -9,7 +9,7 @@
 
 #include "flow/FlowEdit.h"
 #include "flow/FlowRecords.h"
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/KeyCondList.h"
 

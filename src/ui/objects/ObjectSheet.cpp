@@ -13,7 +13,7 @@
 #include "database/ObjectKind.h"
 #include "objects/SheetPick.h"
 #include "ui/canvas/ObjectPainter.h"
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"

@@ -13,7 +13,7 @@
 #include "objects/ObjectRows.h"
 #include "persist/SharedList.h"
 #include "stage/PaletteEntryEditor.h"
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/framework/PropertySheet.h"
 

@@ -1,4 +1,4 @@
-#include "ui/command/CommandChooser.h"
+#include "ui/flow/CommandChooser.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/command/CommandField.h"
+#include "ui/flow/CommandField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

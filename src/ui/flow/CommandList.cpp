@@ -1,11 +1,11 @@
-#include "ui/command/CommandList.h"
+#include "ui/flow/CommandList.h"
 
 #include <utility>
 
 #include "flow/CommandDefaults.h"
 #include "flow/FlowEditRows.h"
-#include "ui/command/CommandChooser.h"
-#include "ui/command/CommandDialog.h"
+#include "ui/flow/CommandChooser.h"
+#include "ui/flow/CommandDialog.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "ui/command/CodePanel.h"
+#include "ui/flow/CodePanel.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "code/CodeSummary.h"
-#include "ui/command/VariableLists.h"
+#include "ui/flow/VariableLists.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {

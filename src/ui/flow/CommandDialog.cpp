@@ -1,4 +1,4 @@
-#include "ui/command/CommandDialog.h"
+#include "ui/flow/CommandDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,9 +10,9 @@
 #include "flow/CommandDefaults.h"
 #include "flow/CommandParamsLayout.h"
 #include "flow/CommandParamsSpeed.h"
-#include "ui/command/CodePanel.h"
-#include "ui/command/CommandField.h"
-#include "ui/command/VariableLists.h"
+#include "ui/flow/CodePanel.h"
+#include "ui/flow/CommandField.h"
+#include "ui/flow/VariableLists.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtShell.h"
 #include "ui/platform/SjisText.h"

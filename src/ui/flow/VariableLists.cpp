@@ -1,4 +1,4 @@
-#include "ui/command/VariableLists.h"
+#include "ui/flow/VariableLists.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
