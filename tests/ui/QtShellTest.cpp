@@ -180,7 +180,7 @@ private slots:
         QDir::setCurrent(previousFolder);
         QVERIFY(script.Done());
         QCOMPARE(opened, 0);
-        QCOMPARE(words, (QStringList{QStringLiteral("開く(&O)"), QStringLiteral("キャンセル"), QStringLiteral("場所:"),
+        QCOMPARE(words, (QStringList{QStringLiteral("開く(&O)"), QStringLiteral("キャンセル"), QStringLiteral("アドレス:"),
                                      QStringLiteral("ファイル名(&N):"), QStringLiteral("ファイルの種類:")}));
     }
 };
