@@ -180,8 +180,9 @@ private slots:
         QDir::setCurrent(previousFolder);
         QVERIFY(script.Done());
         QCOMPARE(opened, 0);
-        QCOMPARE(words, (QStringList{QStringLiteral("開く(&O)"), QStringLiteral("キャンセル"), QStringLiteral("場所:"),
-                                     QStringLiteral("ファイル名(&N):"), QStringLiteral("ファイルの種類:")}));
+        QCOMPARE(words,
+                 (QStringList{QStringLiteral("開く(&O)"), QStringLiteral("キャンセル"), QStringLiteral("アドレス:"),
+                              QStringLiteral("ファイル名(&N):"), QStringLiteral("ファイルの種類:")}));
     }
 };
 QV_UI_TEST(QtShellTest)
