@@ -13,9 +13,7 @@ namespace {
 
 cPaletteEntryEditor* g_pEntryEditor = nullptr;
 
-void MarkModified(ePaletteKind palette) {
-    (palette == kPaletteCommon ? g_Project.m_bCommonModified : g_Project.m_bStageModified) = true;
-}
+eDocument DocumentOf(ePaletteKind palette) { return palette == kPaletteCommon ? kDocCommonPalette : kDocStagePalette; }
 
 }  // namespace
 
@@ -27,6 +25,16 @@ cPaletteLists& ProjectPalette(ePaletteKind palette) {
 void SetPaletteEntryEditor(cPaletteEntryEditor* editor) { g_pEntryEditor = editor; }
 
 cPaletteEntryEditor* PaletteEntryEditor() { return g_pEntryEditor; }
+
+cPaletteDesk::cPaletteDesk()
+    : m_Following(
+          g_Project.m_Docs, [this](const cDocNotice& notice) { Follow(notice); }, cDocuments::eRank::kRule) {}
+
+void cPaletteDesk::Follow(const cDocNotice& notice) {
+    const bool palette = notice.document == kDocCommonPalette || notice.document == kDocStagePalette;
+    const bool replaced = notice.change == eDocChange::kReplaced && (palette || notice.document == kDocStage);
+    if (replaced || (palette && notice.change == eDocChange::kList)) RetakeBrush();
+}
 
 void cPaletteDesk::SetRightClickMode(int mode) {
     m_RightClickMode = mode == kRightClickMenu ? kRightClickMenu : kRightClickEdit;
@@ -100,7 +108,7 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
         case ePaletteCommand::kPaste:
             if (!inList) return false;
             PasteEntry(ProjectPalette(palette), palette, entry, m_Clipboard.Record<T>());
-            MarkModified(palette);
+            Touched(palette);
             break;
         case ePaletteCommand::kInsertNew:
         case ePaletteCommand::kInsertCopied:
@@ -114,11 +122,11 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
             if (!inList) return false;
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(entry));
             m_Clipboard.Deleted(kind, palette, entry);
-            MarkModified(palette);
+            Touched(palette);
             break;
     }
     g_Project.m_Stage.ResolveKind<T>();
-    Finish();
+    Finish(kind);
     return true;
 }
 
@@ -142,8 +150,8 @@ bool cPaletteDesk::Edit(ePaletteKind palette, std::size_t entry) {
             g_Project.m_Stage.ResolveStageSourced<T>();
         else
             g_Project.m_Stage.ResolveKind<T>();
-        MarkModified(palette);
-        Finish();
+        Touched(palette);
+        Finish(ObjectKindOf<T>());
         changed = true;
         const std::optional<std::size_t> next = SteppedEntry(entry, end == eEntryEditEnd::kNext ? 1 : -1, list.size());
         if (end == eEntryEditEnd::kOk || !next) break;
@@ -170,14 +178,14 @@ bool cPaletteDesk::Insert(ePaletteKind palette, std::size_t position, bool copie
         entry.inheritSource = kInheritNone;
     }
     m_Clipboard.Inserted(kind, palette, position);
-    MarkModified(palette);
+    Touched(palette);
     if (!copied) return true;
     PasteEntry(lists, palette, position, m_Clipboard.Record<T>());
     if (m_Clipboard.Cut()) {
         std::vector<T>& source = ProjectPalette(m_Clipboard.Palette()).Of<T>();
         if (m_Clipboard.Index() > 0 && m_Clipboard.Index() < source.size()) {
             source.erase(source.begin() + static_cast<std::ptrdiff_t>(m_Clipboard.Index()));
-            MarkModified(m_Clipboard.Palette());
+            Touched(m_Clipboard.Palette());
         }
         m_Clipboard.Clear();
     }
@@ -200,9 +208,9 @@ bool cPaletteDesk::ChangeCountOf(ePaletteKind palette, int count) {
         g_Project.m_Stage.ResolveStageSourced<T>();
     else
         g_Project.m_Stage.ResolveKind<T>();
-    MarkModified(palette);
+    Touched(palette);
     m_Clipboard.Clear();
-    Finish();
+    Finish(ObjectKindOf<T>());
     return true;
 }
 
@@ -215,14 +223,17 @@ bool cPaletteDesk::MoveRangeOf(ePaletteKind palette, const ctl::cRangeMove& move
     g_Project.m_Stage.ResolveKind<T>();
     if (!ctl::MoveRange(ProjectPalette(palette).Of<T>(), move, kPaletteMaxSize)) return false;
     g_Project.m_Stage.ResolveKind<T>();
-    MarkModified(palette);
+    Touched(palette);
     m_Clipboard.Clear();
-    Finish();
+    Finish(ObjectKindOf<T>());
     return true;
 }
 
-void cPaletteDesk::Finish() {
+void cPaletteDesk::Finish(ePaletteObject kind) {
     g_Project.m_Stage.ValidateAll(true);
     g_Project.m_CommonPalette.ValidateAll(true);
-    RetakeBrush();
+    for (ePaletteKind palette : {kPaletteCommon, kPaletteStage}) {
+        if (m_Touched & (1 << palette)) g_Project.m_Docs.Changed(cDocNotice::List(DocumentOf(palette), kind));
+    }
+    m_Touched = 0;
 }

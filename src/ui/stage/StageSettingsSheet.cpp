@@ -224,7 +224,7 @@ void cStageSettingsSheet::WriteBack() {
     cEdStage& stage = g_Project.m_Stage;
     CopySettings(m_Working, stage);
     ApplyStageSize(m_Size);
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage, eDocChange::kContent});
     // The pages go on from what the stage now holds (a raised size, new derived values).
     CopySettings(stage, m_Working);
     m_Size = OpeningSizeEntry();
