@@ -45,7 +45,7 @@ bool SaveCommonPalette() {
         ReportUnwritten(files::kCommonPalette);
         return false;
     }
-    g_Project.m_bCommonModified = false;
+    g_Project.m_Docs.Saved(kDocCommonPalette);
     return true;
 }
 
@@ -73,10 +73,13 @@ bool SaveStagePaletteAs() {
     return true;
 }
 
-bool UndoStageEdit(int command) {
-    DebugLogf("Undo !!! LOWORD(wParam) = %d", command);
+bool UndoStageEdit() {
     cEditTarget target = g_Project.EditTarget();
-    return g_Project.m_EditState.Undo(target);
+    const bool undone = g_Project.m_EditState.Undo(target);
+    const cUndoHistory& history = g_Project.m_EditState.History();
+    DebugLogf("Undo: %s, %d steps left to undo, %d to redo", undone ? "done" : "nothing to undo", history.UndoDepth(),
+              history.RedoDepth());
+    return undone;
 }
 
 bool RedoStageEdit() {
@@ -101,14 +104,14 @@ eAnswer AskToSave(const char* what) {
 }  // namespace
 
 bool ConfirmCloseDocuments() {
-    if (g_Project.m_bStageOpen && g_Project.m_bStageModified) {
+    if (g_Project.m_bStageOpen && g_Project.m_Docs.Modified(kDocStage)) {
         const eAnswer answer = AskToSave("ステージが変更された可能性があります。\n保存しますか？");
         if (answer == eAnswer::kCancel) return false;
         // A save that failed or was cancelled in its file dialog keeps the
         // editor open rather than losing the stage.
         if (answer == eAnswer::kYes && !SaveStage(1)) return false;
     }
-    if (g_Project.m_bCommonModified) {
+    if (g_Project.m_Docs.Modified(kDocCommonPalette)) {
         const eAnswer answer = AskToSave("コモンパレットが変更された可能性があります。\n保存しますか？");
         if (answer == eAnswer::kCancel) return false;
         if (answer == eAnswer::kYes && !SaveCommonPalette()) return false;

@@ -47,9 +47,9 @@ bool SaveCommonAndStage(bool chooseName);
 // "ステージパレットの保存": the stage palette to a chosen file.
 bool SaveStagePaletteAs();
 
-// Undo and redo of the stage; the stage is modified afterwards. `command` is
-// the number the debug log names the undo with.
-bool UndoStageEdit(int command);
+// Undo and redo of the stage; the stage is modified afterwards. An undo is
+// written to the debug log with what is left to undo and redo.
+bool UndoStageEdit();
 bool RedoStageEdit();
 
 // The layer the canvas edits (block, character or item palette kind).

@@ -12,15 +12,23 @@
 
 namespace {
 
-void MarkModified(ePaletteKind palette) {
-    (palette == kPaletteCommon ? g_Project.m_bCommonModified : g_Project.m_bStageModified) = true;
-}
+eDocument DocumentOf(ePaletteKind palette) { return palette == kPaletteCommon ? kDocCommonPalette : kDocStagePalette; }
 
 }  // namespace
 
 cPaletteLists& ProjectPalette(ePaletteKind palette) {
     return palette == kPaletteCommon ? static_cast<cPaletteLists&>(g_Project.m_CommonPalette)
                                      : g_Project.m_Stage.m_Palette;
+}
+
+cPaletteDesk::cPaletteDesk()
+    : m_Following(
+          g_Project.m_Docs, [this](const cDocNotice& notice) { Follow(notice); }, cDocuments::eRank::kRule) {}
+
+void cPaletteDesk::Follow(const cDocNotice& notice) {
+    const bool palette = notice.document == kDocCommonPalette || notice.document == kDocStagePalette;
+    const bool replaced = notice.change == eDocChange::kReplaced && (palette || notice.document == kDocStage);
+    if (replaced || (palette && notice.change == eDocChange::kList)) RetakeBrush();
 }
 
 void cPaletteDesk::SetRightClickMode(int mode) {
@@ -95,7 +103,7 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
         case ePaletteCommand::kPaste:
             if (!inList) return false;
             PasteEntry(ProjectPalette(palette), palette, entry, m_Clipboard.Record<T>());
-            MarkModified(palette);
+            Touched(palette);
             break;
         case ePaletteCommand::kInsertNew:
         case ePaletteCommand::kInsertCopied:
@@ -109,11 +117,11 @@ bool cPaletteDesk::RunOf(ePaletteCommand command, ePaletteKind palette, std::siz
             if (!inList) return false;
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(entry));
             m_Clipboard.Deleted(kind, palette, entry);
-            MarkModified(palette);
+            Touched(palette);
             break;
     }
     g_Project.m_Stage.ResolveKind<T>();
-    Finish();
+    Finish(kind);
     return true;
 }
 
@@ -137,8 +145,8 @@ bool cPaletteDesk::Edit(ePaletteKind palette, std::size_t entry) {
             g_Project.m_Stage.ResolveStageSourced<T>();
         else
             g_Project.m_Stage.ResolveKind<T>();
-        MarkModified(palette);
-        Finish();
+        Touched(palette);
+        Finish(ObjectKindOf<T>());
         changed = true;
         const std::optional<std::size_t> next = SteppedEntry(entry, end == eEntryEditEnd::kNext ? 1 : -1, list.size());
         if (end == eEntryEditEnd::kOk || !next) break;
@@ -165,14 +173,14 @@ bool cPaletteDesk::Insert(ePaletteKind palette, std::size_t position, bool copie
         entry.inheritSource = kInheritNone;
     }
     m_Clipboard.Inserted(kind, palette, position);
-    MarkModified(palette);
+    Touched(palette);
     if (!copied) return true;
     PasteEntry(lists, palette, position, m_Clipboard.Record<T>());
     if (m_Clipboard.Cut()) {
         std::vector<T>& source = ProjectPalette(m_Clipboard.Palette()).Of<T>();
         if (m_Clipboard.Index() > 0 && m_Clipboard.Index() < source.size()) {
             source.erase(source.begin() + static_cast<std::ptrdiff_t>(m_Clipboard.Index()));
-            MarkModified(m_Clipboard.Palette());
+            Touched(m_Clipboard.Palette());
         }
         m_Clipboard.Clear();
     }
@@ -195,9 +203,9 @@ bool cPaletteDesk::ChangeCountOf(ePaletteKind palette, int count) {
         g_Project.m_Stage.ResolveStageSourced<T>();
     else
         g_Project.m_Stage.ResolveKind<T>();
-    MarkModified(palette);
+    Touched(palette);
     m_Clipboard.Clear();
-    Finish();
+    Finish(ObjectKindOf<T>());
     return true;
 }
 
@@ -213,14 +221,17 @@ bool cPaletteDesk::MoveRangeOf(ePaletteKind palette, const ctl::cRangeMove& move
     // Undo would restore cells whose entry numbers now name other entries:
     // the history starts afresh from the moved lists.
     StageHistory().Allocate();
-    MarkModified(palette);
+    Touched(palette);
     m_Clipboard.Clear();
-    Finish();
+    Finish(ObjectKindOf<T>());
     return true;
 }
 
-void cPaletteDesk::Finish() {
+void cPaletteDesk::Finish(ePaletteObject kind) {
     g_Project.m_Stage.ValidateAll(true);
     g_Project.m_CommonPalette.ValidateAll(true);
-    RetakeBrush();
+    for (ePaletteKind palette : {kPaletteCommon, kPaletteStage}) {
+        if (m_Touched & (1 << palette)) g_Project.m_Docs.Changed(cDocNotice::List(DocumentOf(palette), kind));
+    }
+    m_Touched = 0;
 }

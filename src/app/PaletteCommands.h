@@ -2,13 +2,14 @@
 // What the palette windows do to the project: the selection taken as the
 // brush, the right-click mode, the clipboard and the commands that change the
 // palette lists. Each change is followed by the resolution and validation
-// passes and marks the document it changed modified.
+// passes and announced as a change of the palette's list.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "controls/RangeMove.h"
+#include "refs/Documents.h"
 #include "refs/PaletteKinds.h"
 #include "stage/PaletteClipboard.h"
 #include "stage/PaletteLists.h"
@@ -45,6 +46,11 @@ struct cPaletteSelection {
 
 class cPaletteDesk {
 public:
+    // The brush follows its palette entry: whenever a palette list changes or
+    // the stage is replaced, the current layer's brush is taken again from its
+    // selection, before any view hears of the change.
+    cPaletteDesk();
+
     int RightClickMode() const { return m_RightClickMode; }
     // Also empties the clipboard.
     void SetRightClickMode(int mode);
@@ -59,8 +65,7 @@ public:
     // The selected palette entry of `kind`; none unless it is the current
     // layer and its brush came from a palette.
     std::optional<cPaletteSelection> Selection(ePaletteObject kind) const;
-    // The brush of the current layer taken again from its selection (after
-    // the lists changed or were replaced).
+    // The brush of the current layer taken again from its selection.
     void RetakeBrush();
 
     // Whether the context menu offers `command` on entry `entry` of a list
@@ -86,9 +91,15 @@ private:
     bool ChangeCountOf(ePaletteKind palette, int count);
     template <class T>
     bool MoveRangeOf(ePaletteKind palette, const ctl::cRangeMove& move);
-    // Validation of both palettes and the stage, the brush again.
-    void Finish();
+    // `palette` changed in the command under way.
+    void Touched(ePaletteKind palette) { m_Touched |= 1 << palette; }
+    // Validation of both palettes and the stage, then the touched palettes'
+    // lists of `kind` announced.
+    void Finish(ePaletteObject kind);
+    void Follow(const cDocNotice& notice);
 
+    cDocSubscription m_Following;
+    int m_Touched = 0;  // bits of ePaletteKind
     int m_RightClickMode = kRightClickEdit;
     std::array<ePaletteKind, 3> m_SelectedPalette = {kPaletteCommon, kPaletteCommon, kPaletteCommon};
     cPaletteClipboard m_Clipboard;

@@ -21,5 +21,5 @@ cProject::cProject() : m_VarNames(DefaultCommonVarNames()), m_WorldMapEdit(m_Wor
 void cProject::Reset() { *this = cProject(); }
 
 cEditTarget cProject::EditTarget() {
-    return cEditTarget{m_Stage, m_CommonPalette, m_bStageModified, m_bStageOpen, m_bTestPlaying};
+    return cEditTarget{m_Stage, m_CommonPalette, m_Docs, m_bStageOpen, m_bTestPlaying};
 }

@@ -6,6 +6,7 @@
 
 #include "database/Database.h"
 #include "media/EditorPictures.h"
+#include "refs/Documents.h"
 #include "settings/EditConfig.h"
 #include "settings/ProjectOption.h"
 #include "settings/System.h"
@@ -35,10 +36,11 @@ public:
     cEdEditState m_EditState;           // the canvas's layer, tool, brush and undo history
     cEditorPictures m_Pictures;         // palettes and picture sheets (bmp\), read by the editor only
 
+    // The documents' modified flags, and whoever listens to their changes.
+    cDocuments m_Docs;
+
     bool m_bStageOpen = false;
-    std::string m_StagePath;  // stored form; empty when no stage is open or it was never saved
-    bool m_bStageModified = false;
-    bool m_bCommonModified = false;
+    std::string m_StagePath;      // stored form; empty when no stage is open or it was never saved
     bool m_bTestPlaying = false;  // from a test play's launch until the game program ends
 
     // The current stage as the editing state works on it.

@@ -5,8 +5,9 @@
 #include <functional>
 
 // The end of every command that replaces the stage's content (new, open,
-// close, a stage palette loaded): a new undo history, the modified flag, and
-// the stage's background picture.
+// close, a stage palette loaded): the tools start afresh, a new undo history,
+// the stage's background picture, and the stage announced as replaced,
+// modified or not.
 void StageReplaced(bool modified);
 
 // "ステージを開く": 1 when a stage was loaded; it is then the open stage, not

@@ -26,10 +26,11 @@ std::optional<std::string> AskFileToOpen(const char* folder, const char* filterT
 }  // namespace
 
 void StageReplaced(bool modified) {
+    g_Project.m_EditState.ResetTools();
     StageHistory().Clear();
     StageHistory().Allocate();
-    g_Project.m_bStageModified = modified;
     LoadStageBackPicture();
+    g_Project.m_Docs.Replaced(kDocStage, modified);
 }
 
 int OpenStage(const std::function<bool()>& keepWaiting) {

@@ -20,10 +20,10 @@ public:
 };
 
 int SaveInPlace() {
-    if (!g_Project.m_bStageModified) return 1;
+    if (!g_Project.m_Docs.Modified(kDocStage)) return 1;
     cSaveProgress progress;
     if (!OverwriteStageFile(g_Project.m_Stage, g_Project.m_StagePath)) return 0;
-    g_Project.m_bStageModified = false;
+    g_Project.m_Docs.Saved(kDocStage);
     return 1;
 }
 
@@ -56,7 +56,7 @@ int SaveUnderChosenName(bool overwrite) {
     if (overwrite && !previous.empty() && !SameFile(previous, g_Project.m_StagePath)) {
         DisposeOldStageFile(previous, g_Project.m_ProjectOption.m_OldStageFiles);
     }
-    g_Project.m_bStageModified = false;
+    g_Project.m_Docs.Saved(kDocStage);
     return 1;
 }
 

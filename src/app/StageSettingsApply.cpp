@@ -25,7 +25,7 @@ eSizeApply ApplyStageSize(const cStageSizeEntry& entry) {
     if (!config.SaveFile(files::kEditConfig)) ReportLog("Save failed: %s", files::kEditConfig);
 
     cEdStage& stage = g_Project.m_Stage;
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage, eDocChange::kContent});
     const int width = std::max(entry.width, kStageMinWidth);
     const int height = std::max(entry.height, kStageMinHeight);
     if (width == stage.m_Width && height == stage.m_Height) return eSizeApply::kUnchanged;

@@ -41,10 +41,15 @@ bool RenameVariable(cmd::eVarList list, int number, const std::string& name) {
     cVarNameList& names = *NamesOf(list);
     names.at(static_cast<std::size_t>(number)).name = name.substr(0, text::SjisCutLength(name, kVarNameBytes));
     if (list == cmd::eVarList::kStage) {
-        g_Project.m_bStageModified = true;
+        g_Project.m_Docs.Changed({kDocStage, eDocChange::kContent});
         return true;
     }
-    if (SaveVectorFile(names, files::kVarNames)) return true;
+    // The common names are written at once.
+    g_Project.m_Docs.Changed({kDocVarNames, eDocChange::kContent});
+    if (SaveVectorFile(names, files::kVarNames)) {
+        g_Project.m_Docs.Saved(kDocVarNames);
+        return true;
+    }
     ReportUnwritten(files::kVarNames);
     return false;
 }

@@ -79,7 +79,6 @@ void cEdEditState::Pointer(cEditTarget& target, const cCanvasView& view, ePointe
     switch (event) {
         case ePointer::kLeftDown:
             m_LeftHeld = true;
-            target.modified = true;
             break;
         case ePointer::kLeftUp:
             m_LeftHeld = false;
@@ -92,6 +91,7 @@ void cEdEditState::Pointer(cEditTarget& target, const cCanvasView& view, ePointe
             break;
         case ePointer::kRightDouble:
             EditObject(target);
+            Announce(target);
             return;
         case ePointer::kMove:
             break;
@@ -99,6 +99,7 @@ void cEdEditState::Pointer(cEditTarget& target, const cCanvasView& view, ePointe
     const bool left = event == ePointer::kLeftDown || event == ePointer::kLeftUp || event == ePointer::kMove;
     if (left && m_Mode != kModeRegion) ToolEvent(target, event, shift);
     if (event != ePointer::kLeftDown && event != ePointer::kLeftUp) RegionEvent(target, event, shift);
+    Announce(target);
 }
 
 void cEdEditState::PointerAtCell(cEditTarget& target, ePointer event, int x, int y, bool shift) {
@@ -163,7 +164,7 @@ void cEdEditState::Key(cEditTarget& target, eEditKey key, bool shift) {
             break;
     }
     EndStep(target);
-    target.modified = true;
+    Announce(target);
 }
 
 bool cEdEditState::Clear(cEditTarget& target, eClearCommand command) {
@@ -185,25 +186,33 @@ bool cEdEditState::Clear(cEditTarget& target, eClearCommand command) {
     BeginStep(target, c.layers);
     ForEachLayer(c.layers, [&]<class T>() {
         std::vector<T>& layer = target.stage.Layer<T>();
+        bool occupied = false;
         for (std::size_t i = 0; i < layer.size(); ++i) {
-            if (!layer[i].IsEmpty()) m_History.Touch(layer, i);
+            if (layer[i].IsEmpty()) continue;
+            m_History.Touch(layer, i);
+            occupied = true;
         }
+        if (!occupied) return;
         layer.assign(layer.size(), T());
+        m_ChangedLayers |= LayerBit<T>();
+        m_ChangedCells = cCellArea::All();
     });
     EndStep(target);
-    target.modified = true;
+    Announce(target);
     return true;
 }
 
 bool cEdEditState::Undo(cEditTarget& target) {
-    if (!target.stageOpen || m_History.Undo(target.stage, target.common) == 0) return false;
-    target.modified = true;
+    if (!target.stageOpen || m_History.Undo(target.stage, target.common, m_ChangedLayers, m_ChangedCells) == 0)
+        return false;
+    Announce(target);
     return true;
 }
 
 bool cEdEditState::Redo(cEditTarget& target) {
-    if (!target.stageOpen || m_History.Redo(target.stage, target.common) == 0) return false;
-    target.modified = true;
+    if (!target.stageOpen || m_History.Redo(target.stage, target.common, m_ChangedLayers, m_ChangedCells) == 0)
+        return false;
+    Announce(target);
     return true;
 }
 
@@ -218,7 +227,7 @@ bool cEdEditState::ChangeUndoCount(cEditTarget& target, int count) {
         return false;
     }
     target.stage.m_UndoCount = count;
-    target.modified = true;
+    target.documents.Changed({kDocStage, eDocChange::kContent});
     m_History.Allocate(count);
     return true;
 }
@@ -228,6 +237,14 @@ void cEdEditState::BeginStep(cEditTarget& target, int layers) {
 }
 
 void cEdEditState::EndStep(cEditTarget& target) { m_History.Commit(target.stage); }
+
+void cEdEditState::Announce(cEditTarget& target) {
+    if (m_ChangedLayers == 0) return;
+    const cDocNotice notice = cDocNotice::Cells(m_ChangedLayers, m_ChangedCells);
+    m_ChangedLayers = 0;
+    m_ChangedCells = {};
+    target.documents.Changed(notice);
+}
 
 void cEdEditState::Place(cEditTarget& target, int layers, int cell, int x, int y) {
     if (!target.stage.Geometry().Contains(x, y) || cell < 0) return;

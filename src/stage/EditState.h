@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Installed.h"
+#include "refs/Documents.h"
 #include "refs/PaletteKinds.h"
 #include "stage/PaletteLists.h"
 #include "stage/Stage.h"
@@ -15,11 +16,12 @@
 #include "stage/UndoHistory.h"
 
 // What an edit works on: the stage, the common palette its objects inherit
-// from and the project's flags about the stage.
+// from, the project's documents that hear what changed and the project's
+// flags about the stage.
 struct cEditTarget {
     cEdStage& stage;
     const cPaletteLists& common;
-    bool& modified;
+    cDocuments& documents;
     bool stageOpen = true;
     bool testPlaying = false;  // edits are not recorded for undo meanwhile
 };
@@ -117,6 +119,8 @@ public:
     cToolPreview Preview(const cEdStage& stage) const;
 
     // --- commands
+    // Every input and command announces the cells it changed once it ends;
+    // one that changed nothing announces nothing.
     // Asks first; true when the layers were cleared.
     bool Clear(cEditTarget& target, eClearCommand command);
     bool Undo(cEditTarget& target);
@@ -148,8 +152,14 @@ private:
     void BeginStep(cEditTarget& target, int layers);
     void EndStep(cEditTarget& target);
     int EditLayers(bool shift) const { return shift ? kAllLayerBits : LayerBit(m_Layer); }
+    // Writes a cell unless it holds `record` already.
     template <class T>
     void Write(cEditTarget& target, std::size_t index, const T& record);
+    // Cell `index` of the layer of T changed in this input.
+    template <class T>
+    void Changed(const cEdStage& stage, std::size_t index);
+    // The changes of this input to the stage's documents.
+    void Announce(cEditTarget& target);
     // Brush cell `cell` into stage cell (x, y) of `layers`, as far as each
     // layer's brush reaches; nothing outside the stage.
     void Place(cEditTarget& target, int layers, int cell, int x, int y);
@@ -184,7 +194,9 @@ private:
     int m_LineStartX = 0, m_LineStartY = 0;
     int m_RectStartX = 0, m_RectStartY = 0;
     int m_RegionStartX = 0, m_RegionStartY = 0;
-    int m_DragTicks = 0;  // updates spent outside the canvas in this drag
+    int m_DragTicks = 0;      // updates spent outside the canvas in this drag
+    int m_ChangedLayers = 0;  // what this input changed, as eLayerBits
+    cCellArea m_ChangedCells;
 
     cUndoHistory m_History;
 };
@@ -197,6 +209,15 @@ std::vector<cPlacement> WalkLine(int startX, int startY, int endX, int endY, int
 template <class T>
 void cEdEditState::Write(cEditTarget& target, std::size_t index, const T& record) {
     std::vector<T>& layer = target.stage.Layer<T>();
+    if (layer[index].IsEmpty() == record.IsEmpty() && layer[index] == record) return;
     m_History.Touch(layer, index);
     layer[index] = record;
+    Changed<T>(target.stage, index);
+}
+
+template <class T>
+void cEdEditState::Changed(const cEdStage& stage, std::size_t index) {
+    const grid::cGeometry g = stage.Geometry();
+    m_ChangedLayers |= LayerBit<T>();
+    m_ChangedCells.Add(g.X(index), g.Y(index));
 }

@@ -39,6 +39,8 @@ struct cGeometry {
     constexpr std::size_t Index(int x, int y) const {
         return (static_cast<std::size_t>(y) << shift) + static_cast<std::size_t>(x);
     }
+    constexpr int X(std::size_t index) const { return static_cast<int>(index & static_cast<std::size_t>(pitch - 1)); }
+    constexpr int Y(std::size_t index) const { return static_cast<int>(index >> shift); }
 };
 
 // Rebuilds `cells` (laid out as `from`) for `to`: the overlapping top-left

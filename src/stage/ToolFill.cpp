@@ -65,12 +65,11 @@ void cEdEditState::FillLayer(cEditTarget& target) {
         }
     };
     seeds.push_back(static_cast<uint32_t>(g.Index(m_CursorX, m_CursorY)));
-    const uint32_t columnMask = static_cast<uint32_t>(g.pitch - 1);
     while (!seeds.empty()) {
         const uint32_t seed = seeds.back();
         seeds.pop_back();
-        const int x = static_cast<int>(seed & columnMask);
-        const int y = static_cast<int>(seed >> g.shift);
+        const int x = g.X(seed);
+        const int y = g.Y(seed);
         if (!open(x, y)) continue;  // filled from another seed since
         int left = x;
         while (left > 0 && open(left - 1, y)) --left;
@@ -84,7 +83,10 @@ void cEdEditState::FillLayer(cEditTarget& target) {
     if constexpr (std::is_same_v<T, cEdChara>) {
         // A fill with a player brush leaves one player: the last in row-major order.
         const std::vector<std::size_t> players = stage.PlayerCells();
-        for (std::size_t k = 0; k + 1 < players.size(); ++k) m_History.Touch(layer, players[k]);
+        for (std::size_t k = 0; k + 1 < players.size(); ++k) {
+            m_History.Touch(layer, players[k]);
+            Changed<T>(stage, players[k]);
+        }
         stage.KeepSinglePlayer();
     }
 }

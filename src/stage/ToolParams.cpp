@@ -65,5 +65,4 @@ void cEdEditState::EditObjectOf(cEditTarget& target, std::size_t index) {
     BeginStep(target, LayerBit<T>());
     Write(target, index, copy);
     EndStep(target);
-    target.modified = true;
 }

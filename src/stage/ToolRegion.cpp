@@ -82,6 +82,7 @@ void cEdEditState::ReverseRegion(cEditTarget& target) {
             if (chara.IsEmpty() || chara.m_bbInherit.IsSet(kFacingGroup)) continue;
             m_History.Touch(stage.m_Charas, index);
             stage.m_Charas[index].m_FacingRight = chara.m_FacingRight ? 0 : 1;
+            Changed<cEdChara>(stage, index);
         }
     }
 }

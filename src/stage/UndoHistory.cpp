@@ -127,20 +127,32 @@ void cUndoHistory::Commit(cEdStage& stage) {
     m_Recording = false;
 }
 
-int cUndoHistory::Undo(cEdStage& stage, const cPaletteLists& common) { return Restore(m_Undo, m_Redo, stage, common); }
+int cUndoHistory::Undo(cEdStage& stage, const cPaletteLists& common, int& changedLayers, cCellArea& changedCells) {
+    return Restore(m_Undo, m_Redo, stage, common, changedLayers, changedCells);
+}
 
-int cUndoHistory::Redo(cEdStage& stage, const cPaletteLists& common) { return Restore(m_Redo, m_Undo, stage, common); }
+int cUndoHistory::Redo(cEdStage& stage, const cPaletteLists& common, int& changedLayers, cCellArea& changedCells) {
+    return Restore(m_Redo, m_Undo, stage, common, changedLayers, changedCells);
+}
 
 int cUndoHistory::Restore(std::deque<cUndoStep>& from, std::deque<cUndoStep>& to, cEdStage& stage,
-                          const cPaletteLists& common) {
+                          const cPaletteLists& common, int& changedLayers, cCellArea& changedCells) {
     Commit(stage);
     if (m_Count <= 0 || from.empty()) return 0;
     cUndoStep step = std::move(from.front());
     from.pop_front();
     const std::size_t before = step.m_Bytes;
     step.m_Bytes = 0;
-    ForEachLayer(kAllLayerBits,
-                 [&]<class T>() { step.m_Bytes += Exchange(step.Of<T>(), stage.Layer<T>(), common, stage.m_Palette); });
+    const grid::cGeometry g = stage.Geometry();
+    ForEachLayer(kAllLayerBits, [&]<class T>() {
+        cLayerChanges<T>& changes = step.Of<T>();
+        step.m_Bytes += Exchange(changes, stage.Layer<T>(), common, stage.m_Palette);
+        if (changes.empty()) return;
+        changedLayers |= LayerBit<T>();
+        for (const auto* cells : {&changes.m_Empty, &changes.m_Cells}) {
+            for (uint32_t index : *cells) changedCells.Add(g.X(index), g.Y(index));
+        }
+    });
     const int layers = step.m_Layers;
     m_Unchecked = step.m_Bytes > before ? step.m_Bytes - before : 0;
     to.push_front(std::move(step));

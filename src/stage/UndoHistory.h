@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "refs/Documents.h"
 #include "stage/PaletteLists.h"
 #include "stage/RecordMemory.h"
 #include "stage/StageLayers.h"
@@ -91,9 +92,11 @@ public:
 
     // Restore the newest step (of the undo or the redo stack) and move it to
     // the other stack, re-resolving the inheritance of every restored object.
-    // Return the layers restored, 0 when there was nothing to do.
-    int Undo(cEdStage& stage, const cPaletteLists& common);
-    int Redo(cEdStage& stage, const cPaletteLists& common);
+    // Return the layers the step named, 0 when there was nothing to do; the
+    // layers whose cells changed are added to `changedLayers` (eLayerBits)
+    // and the cells to `changedCells`.
+    int Undo(cEdStage& stage, const cPaletteLists& common, int& changedLayers, cCellArea& changedCells);
+    int Redo(cEdStage& stage, const cPaletteLists& common, int& changedLayers, cCellArea& changedCells);
 
     int Count() const { return m_Count; }
     int UndoDepth() const { return static_cast<int>(m_Undo.size()); }
@@ -103,7 +106,8 @@ public:
     std::size_t Bytes() const;
 
 private:
-    int Restore(std::deque<cUndoStep>& from, std::deque<cUndoStep>& to, cEdStage& stage, const cPaletteLists& common);
+    int Restore(std::deque<cUndoStep>& from, std::deque<cUndoStep>& to, cEdStage& stage, const cPaletteLists& common,
+                int& changedLayers, cCellArea& changedCells);
     // Makes room for the m_Unchecked bytes the history has just gained,
     // dropping the oldest steps when the machine runs short.
     void CheckMemory();

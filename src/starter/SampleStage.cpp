@@ -74,7 +74,7 @@ bool WriteStage(const std::string& path, const char* name, int width, void (*pai
     PrepareStageSave(stage, [](const std::string&) {});
     if (!stage.SaveFile(path)) return false;
     g_Project.m_StagePath = path;
-    g_Project.m_bStageModified = false;
+    g_Project.m_Docs.Saved(kDocStage);
     return true;
 }
 

@@ -40,7 +40,6 @@ bool PrepareStage() {
         return false;
     }
     if (!SaveCommonPalette()) return false;
-    p.m_bStageModified = false;
     StageHistory().Clear();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/NewStage.h"
 #include "app/Project.h"
 #include "persist/ProjectFiles.h"
+#include "support/HeardNotices.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 
@@ -27,7 +28,7 @@ protected:
         g_Project.m_Stage.BlockAt(0, 0).graphic = graphic;
         g_Project.m_Stage.CharaAt(1, 1).graphic = 3;
         g_Project.m_Stage.CharaAt(1, 1).m_Control = kControlPlayer;
-        g_Project.m_bStageModified = true;
+        g_Project.m_Docs.Changed({kDocStage});
         m_Shell.m_FileAnswers.push_back(Native("data/stg4/a.stg4_576"));
         ASSERT_TRUE(SaveCommonAndStage(false));
         m_Shell.m_Shown.clear();
@@ -47,6 +48,18 @@ TEST_F(MainCommandsTest, WithoutAStageOnlyTheProjectCommandsRun) {
     }
 }
 
+TEST_F(MainCommandsTest, ReplacingAndSavingTheDocumentsIsHeardAndSetsTheirFlags) {
+    cHeardNotices heard;
+    OpenSavedStage(7);
+    EXPECT_EQ(heard.Take(),
+              (std::vector<std::string>{"stage replaced", "stage content", "common saved", "stage saved"}));
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
+    g_Project.m_Docs.Changed({kDocStage});
+    CloseStage();
+    EXPECT_EQ(heard.Take(), (std::vector<std::string>{"stage content", "stage replaced"}));
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
+}
+
 // An empty template gives the smallest stage, unsaved; the first save asks for a name.
 TEST_F(MainCommandsTest, NewEmptyStageIsUnnamedUntilTheFirstSave) {
     ASSERT_TRUE(CreateNewStage({"", cEdStage::kEmptyPalette, ""}));
@@ -54,7 +67,7 @@ TEST_F(MainCommandsTest, NewEmptyStageIsUnnamedUntilTheFirstSave) {
     EXPECT_EQ(g_Project.m_Stage.m_Width, 20);
     EXPECT_EQ(g_Project.m_Stage.m_Height, 15);
     EXPECT_TRUE(g_Project.m_StagePath.empty());
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(g_Project.m_EditConfig.m_NewStagePaletteChoice, static_cast<uint32_t>(cEdStage::kEmptyPalette));
     EXPECT_TRUE(MainCommandEnabled(eMainCommand::kSaveAll));
     EXPECT_FALSE(MainCommandEnabled(eMainCommand::kUndo));
@@ -104,16 +117,16 @@ TEST_F(MainCommandsTest, NewStageFromATemplateReadsItsNewestVersion) {
 
 TEST_F(MainCommandsTest, CloseAsksForEachModifiedDocumentAndCancelStops) {
     OpenSavedStage(4);
-    g_Project.m_bStageModified = true;
-    g_Project.m_bCommonModified = true;
+    g_Project.m_Docs.Changed({kDocStage});
+    g_Project.m_Docs.Changed({kDocCommonPalette});
     // Yes saves the stage; Cancel at the common palette keeps the editor although the stage was saved.
     m_Shell.m_Answers = {eAnswer::kYes, eAnswer::kCancel};
     EXPECT_FALSE(ConfirmCloseDocuments());
     ASSERT_EQ(m_Shell.m_Shown.size(), 2u);
     EXPECT_EQ(Message(0), "ステージが変更された可能性があります。\n保存しますか？");
     EXPECT_EQ(Message(1), "コモンパレットが変更された可能性があります。\n保存しますか？");
-    EXPECT_FALSE(g_Project.m_bStageModified);
-    EXPECT_TRUE(g_Project.m_bCommonModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocCommonPalette));
 
     m_Shell.m_Answers = {eAnswer::kNo};
     EXPECT_TRUE(ConfirmCloseDocuments());
@@ -122,10 +135,10 @@ TEST_F(MainCommandsTest, CloseAsksForEachModifiedDocumentAndCancelStops) {
 // Yes on a stage that has no file yet, with the file dialog cancelled: nothing is lost.
 TEST_F(MainCommandsTest, CloseStaysWhenTheStageCouldNotBeSaved) {
     ASSERT_TRUE(CreateNewStage({}));
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage});
     m_Shell.m_Answers = {eAnswer::kYes};
     EXPECT_FALSE(ConfirmCloseDocuments());
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
 }
 
 TEST_F(MainCommandsTest, CloseStageLeavesAnEmptyUnsavedStage) {

@@ -12,6 +12,7 @@
 #include "stage/CharaGroups.h"
 #include "stage/Inheritance.h"
 #include "stage/PaletteEntryEditor.h"
+#include "support/HeardNotices.h"
 #include "support/TestProject.h"
 
 namespace {
@@ -138,15 +139,15 @@ TEST_F(PaletteCommandsTest, CutAndInsertMovesAnEntry) {
     ASSERT_TRUE(Run(ePaletteCommand::kInsertCopied, kPaletteStage, 1));
     EXPECT_EQ(Names(Stage()), "s3 s1 s2 s4 s5");
     EXPECT_FALSE(m_Desk.Clipboard().Holds(kPaletteItems));
-    EXPECT_TRUE(g_Project.m_bStageModified);
-    EXPECT_FALSE(g_Project.m_bCommonModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocCommonPalette));
 
     // From the common palette to the end of the stage palette: both change.
     Run(ePaletteCommand::kCut, kPaletteCommon, 2);
     ASSERT_TRUE(Run(ePaletteCommand::kAppendCopied, kPaletteStage, 1));
     EXPECT_EQ(Names(Common()), "c1 c3 c4 c5");
     EXPECT_EQ(Names(Stage()), "s3 s1 s2 s4 s5 c2");
-    EXPECT_TRUE(g_Project.m_bCommonModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocCommonPalette));
 
     // A copy inserted leaves its source in place and stays in the clipboard.
     Run(ePaletteCommand::kCopy, kPaletteStage, 6);
@@ -183,7 +184,7 @@ TEST_F(PaletteCommandsTest, PasteOverwritesAndNewEntriesAreDefaults) {
     Run(ePaletteCommand::kCopy, kPaletteCommon, 4);
     ASSERT_TRUE(Run(ePaletteCommand::kPaste, kPaletteStage, 2));
     EXPECT_EQ(Names(Stage()), "s1 c4 s3 s4 s5");
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
 
     g_Project.m_ProjectOption.m_TemplateItem.m_Name = "template";
     g_Project.m_ProjectOption.m_TemplateItem.graphic = 9;
@@ -206,7 +207,7 @@ TEST_F(PaletteCommandsTest, ChangingTheCommonListReResolvesItsHeirs) {
     m_Shell.m_Answers.push_back(platform::eAnswer::kYes);
     ASSERT_TRUE(m_Desk.ChangeCount(kPaletteItems, kPaletteCommon, 2));
     EXPECT_EQ(Stage()[2].inheritSource, kInheritNone);
-    EXPECT_TRUE(g_Project.m_bCommonModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocCommonPalette));
 }
 
 TEST_F(PaletteCommandsTest, ALargerStageCountInheritsFromTheCommonEntries) {
@@ -221,8 +222,8 @@ TEST_F(PaletteCommandsTest, ALargerStageCountInheritsFromTheCommonEntries) {
         EXPECT_EQ(Stage()[i].paletteIndex, i);
         EXPECT_EQ(Stage()[i].m_Name, "c" + std::to_string(i));
     }
-    EXPECT_TRUE(g_Project.m_bStageModified);
-    EXPECT_FALSE(g_Project.m_bCommonModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocCommonPalette));
     EXPECT_FALSE(m_Desk.Clipboard().Holds(kPaletteItems));
     EXPECT_FALSE(m_Desk.ChangeCount(kPaletteItems, kPaletteStage, 1000));
 }
@@ -255,6 +256,23 @@ TEST_F(PaletteCommandsTest, MovingARangeEmptiesTheUndoHistory) {
     EXPECT_EQ(Names(Common()), "c4 c5 c1 c2 c3");
 }
 
+TEST_F(PaletteCommandsTest, CommandsAnnounceTheListsTheyChangedAndTheBrushFollowsBeforeTheViewsHear) {
+    ASSERT_TRUE(m_Desk.Select(kPaletteItems, kPaletteStage, 2));
+    std::vector<std::string> brushes;  // the brush each view notice finds
+    cHeardNotices heard([&](const cDocNotice&) {
+        brushes.push_back(Brush());
+        return true;
+    });
+    ASSERT_FALSE(Run(ePaletteCommand::kCut, kPaletteCommon, 3));
+    ASSERT_TRUE(Run(ePaletteCommand::kDelete, kPaletteStage, 1));
+    // The cut entry leaves the common list as it enters the stage's.
+    ASSERT_TRUE(Run(ePaletteCommand::kInsertCopied, kPaletteStage, 2));
+    EXPECT_EQ(heard.Take(),
+              (std::vector<std::string>{"stagePalette list items", "common list items", "stagePalette list items"}));
+    EXPECT_EQ(brushes, (std::vector<std::string>{"s3", "c3", "c3"}));
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocCommonPalette));
+}
+
 TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
     cRenamingEditor editor;
     const platform::cInstalled<cPaletteEntryEditor> installed(editor);
@@ -265,15 +283,15 @@ TEST_F(PaletteCommandsTest, EditWritesBackAndRetakesTheBrush) {
     EXPECT_FALSE(Run(ePaletteCommand::kEdit, kPaletteCommon, 3));
     EXPECT_EQ(Common()[3].m_Name, "c3");
     EXPECT_FALSE(m_Desk.Clipboard().Holds(kPaletteItems));  // emptied even so
-    EXPECT_FALSE(g_Project.m_bCommonModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocCommonPalette));
 
     editor.ok = true;
     ASSERT_TRUE(Run(ePaletteCommand::kEdit, kPaletteCommon, 3));
     EXPECT_EQ(editor.seenPalette, kPaletteCommon);
     EXPECT_EQ(Common()[3].m_Name, "edited");
     EXPECT_EQ(Brush(), "edited");
-    EXPECT_TRUE(g_Project.m_bCommonModified);
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocCommonPalette));
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(m_Desk.Selection(kPaletteItems), (cPaletteSelection{kPaletteCommon, 3}));
     EXPECT_EQ(m_Desk.Selection(kPaletteBlocks), std::nullopt);  // not the current layer
 }

@@ -82,7 +82,7 @@ TEST_F(StageCommandsTest, OpenSetsTheStageAndAFailedOpenKeepsThePreviousOne) {
     Open(kStageFile);
     EXPECT_TRUE(g_Project.m_bStageOpen);
     EXPECT_EQ(g_Project.m_StagePath, kStage);
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(g_Project.m_Stage.BlockAt(0, 0).graphic, 7);
     EXPECT_EQ(m_Shell.m_FileDialogs.back().filterText, "StageFile ( *.stg4_* )");
     EXPECT_EQ(m_Shell.m_Progress.back().first, text::Sjis("ステージを読み込んでいます..."));
@@ -92,7 +92,7 @@ TEST_F(StageCommandsTest, OpenSetsTheStageAndAFailedOpenKeepsThePreviousOne) {
     // Cancelled, unreadable, cut short without a backup: the editor goes on
     // with the stage it had, its file, flags and history.
     g_Project.m_Stage.BlockAt(2, 2).graphic = 4;
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage});
     WriteFile("data/stg4/foreign.stg4_576", {1, 2, 3, 4, 5, 6, 7, 8});
     auto cut = ReadFile(kStageFile);
     cut.resize(cut.size() / 2);
@@ -110,7 +110,7 @@ TEST_F(StageCommandsTest, OpenSetsTheStageAndAFailedOpenKeepsThePreviousOne) {
     EXPECT_EQ(ReadFile("data/stg4/cut.stg4_576"), cut);
     EXPECT_EQ(m_Shell.m_CloseRequests, 0);
     EXPECT_EQ(g_Project.m_StagePath, kStage);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(g_Project.m_Stage.BlockAt(2, 2).graphic, 4);
     EXPECT_EQ(m_History.m_Clears, 1);
 }
@@ -129,13 +129,13 @@ TEST_F(StageCommandsTest, OverwriteWritesOnlyWhatChangedAndWarnsWithoutAPlayer) 
 
     // Modified, and the player gone: a warning, then the file is written.
     g_Project.m_Stage.CharaAt(1, 1) = cEdChara();
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage});
     EXPECT_EQ(SaveStage(1), 1);
     ASSERT_EQ(m_Shell.m_Shown.size(), 1u);
     EXPECT_EQ(Message(0), "まだプレイヤーが配置されていないので遊ぶことはできません！");
     EXPECT_EQ(m_Shell.m_Shown[0].caption, text::Sjis("警告"));
     EXPECT_EQ(GraphicOnDisk(kStage), 8);
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_FALSE(Exists(kBackupFile));
     EXPECT_EQ(m_Shell.m_Progress.size(), progressBefore + 1);
     EXPECT_FALSE(m_Shell.m_ProgressOpen);
@@ -159,7 +159,7 @@ TEST_F(StageCommandsTest, AnInterruptedSaveLosesNothing) {
         SCOPED_TRACE(n);
         WriteFile(kStageFile, previous);
         m_Shell.m_Shown.clear();
-        g_Project.m_bStageModified = true;
+        g_Project.m_Docs.Changed({kDocStage});
         SetFileWriteLimit(
             [n](std::size_t written, std::size_t next) { return std::min(next, n - std::min(n, written)); });
         const int saved = SaveStage(1);
@@ -167,7 +167,7 @@ TEST_F(StageCommandsTest, AnInterruptedSaveLosesNothing) {
 
         EXPECT_EQ(saved, n == size ? 1 : 0);
         EXPECT_EQ(GraphicOnDisk(kStage), saved ? 2 : 1);
-        EXPECT_EQ(g_Project.m_bStageModified, !saved);
+        EXPECT_EQ(g_Project.m_Docs.Modified(kDocStage), !saved);
         EXPECT_FALSE(m_Shell.m_ProgressOpen);
         if (saved) continue;
         EXPECT_EQ(ReadFile(kBackupFile), previous);
@@ -185,7 +185,7 @@ TEST_F(StageCommandsTest, ASaveCutShortByTheProgramEndingLosesNothing) {
     const auto previous = ReadFile(kStageFile);
     Open(kStageFile);
     g_Project.m_Stage.BlockAt(0, 0).graphic = 2;
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage});
     ASSERT_EQ(g_Project.m_Stage.SaveFile("new.stg4_576"), 1);
     const std::size_t size = ReadFile("new.stg4_576").size();
 
@@ -242,19 +242,19 @@ TEST_F(StageCommandsTest, SaveAsCancelledOrFailedKeepsTheStageModified) {
     g_Project.m_bStageOpen = true;
     g_Project.m_Stage.CharaAt(0, 0).graphic = 1;
     g_Project.m_Stage.CharaAt(0, 0).m_Control = kControlPlayer;
-    g_Project.m_bStageModified = true;
+    g_Project.m_Docs.Changed({kDocStage});
     EXPECT_EQ(SaveStage(1), 0);  // a new stage asks for a name; no answer
     EXPECT_EQ(m_Shell.m_FileDialogs.back().suggestedName, "");
     m_Shell.m_FileAnswers.push_back(Native("data/no-such-folder/b.stg4_576"));
     EXPECT_EQ(SaveStage(1), 0);
     EXPECT_NE(Message(0).find("b.stg4_576 を保存できませんでした！"), std::string::npos);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(g_Project.m_StagePath, "");
 
     m_Shell.m_FileAnswers.push_back(Native("data/stg4/b.stg4_576"));
     EXPECT_EQ(SaveStage(1), 1);
     EXPECT_EQ(g_Project.m_StagePath, ".\\data\\stg4\\b.stg4_576");
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     // "Save as" always asks, even for a file of the current version.
     m_Shell.m_FileAnswers.push_back(Native("data/stg4/c.stg4_576"));
     EXPECT_EQ(SaveStage(0), 1);
@@ -274,13 +274,13 @@ TEST_F(StageCommandsTest, AStagePaletteFileThatCannotBeReadChangesNothing) {
     EXPECT_NE(Message(0).find("bad.plt4 の読み込みに失敗しました！"), std::string::npos);
     EXPECT_EQ(g_Project.m_Stage.m_Palette.Of<cEdBlock>().size(), 3u);
     EXPECT_EQ(g_Project.m_Stage.m_Palette.Of<cEdBlock>()[2].graphic, 6);
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(m_Shell.m_CloseRequests, 0);
 
     ASSERT_EQ(g_Project.m_Stage.SavePaletteFile("data\\plt4\\good.plt4"), 1);
     m_Shell.m_FileAnswers.push_back(Native("data/plt4/good.plt4"));
     EXPECT_EQ(OpenStagePalette(), 1);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_EQ(m_History.m_Allocations, 1);
 }
 

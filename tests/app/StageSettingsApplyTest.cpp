@@ -156,7 +156,7 @@ TEST_F(StageSettingsApplyTest, ApplyRaisesTheSizeResizesOnceAndMarksTheStageModi
     EXPECT_TRUE(Stage().BlockAt(0, 0).IsEmpty());  // columns went at the left
     EXPECT_EQ(m_Shell.m_Progress.size(), 1u);
     EXPECT_EQ(m_History.m_Clears, 1);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_TRUE(m_Shell.m_Shown.empty());
     cEdEditConfig saved;
     ASSERT_EQ(saved.LoadFile(files::kEditConfig), 1);

@@ -25,7 +25,7 @@ TEST_F(VarNameEditTest, ACommonNameIsWrittenAtOnceAndCutToTwelveBytes) {
     ASSERT_TRUE(RenameVariable(eVarList::kCommon, 7, text::Sjis("体力の残りが少ない")));
     EXPECT_EQ(VariableName(eVarList::kCommon, 7), text::Sjis("体力の残りが"));  // six double-byte characters
     EXPECT_EQ(text::SjisToUtf8(VariableRows(eVarList::kCommon).at(6)), "007 体力の残りが");
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
 
     cVarNameList onDisk;
     ASSERT_NE(LoadVectorFile(onDisk, files::kVarNames, kVarNameLimit), 0u);
@@ -35,7 +35,7 @@ TEST_F(VarNameEditTest, ACommonNameIsWrittenAtOnceAndCutToTwelveBytes) {
 TEST_F(VarNameEditTest, AStageNameGoesWithTheStage) {
     ASSERT_TRUE(RenameVariable(eVarList::kStage, 3, "door"));
     EXPECT_EQ(g_Project.m_Stage.m_VarNames.at(3).name, "door");
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_FALSE(std::filesystem::exists(m_Folder / "data" / "GValInfo.dat"));
 }
 

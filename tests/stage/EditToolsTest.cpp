@@ -308,7 +308,7 @@ TEST_F(EditToolsTest, ClearCommandsAskFirst) {
     EXPECT_EQ(m_Shell.m_Shown[1].text, text::Sjis("全てのブロックをクリアしますか？"));
     EXPECT_EQ(m_Shell.m_Shown[1].caption, text::Sjis("データクリアの確認"));
     EXPECT_EQ(Blocks(0, 0, 2, 1) + Picture<cEdItem>(0, 0, 2, 1), "..\n34\n");
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     EXPECT_TRUE(Undo());
     EXPECT_EQ(Blocks(0, 0, 2, 1), "12\n");
     m_Shell.m_Answers.push_back(platform::eAnswer::kYes);

@@ -143,18 +143,18 @@ TEST_F(UndoHistoryTest, ShortMemoryDropsTheOldestStepsButNeverTheStageOrTheCount
 TEST_F(UndoHistoryTest, ChangingTheCountEmptiesTheHistoryOrIsRefused) {
     EntryBrush<cEdBlock>(1);
     Click(0, 0);
-    g_Project.m_bStageModified = false;
+    g_Project.m_Docs.Saved(kDocStage);
     m_Shell.m_FreeMemory = kUndoReserveBytes - 1;
     EXPECT_FALSE(SetCount(9));
     EXPECT_EQ(Stage().m_UndoCount, 1);
     ASSERT_EQ(m_Shell.m_Shown.size(), 1u);
     EXPECT_EQ(m_Shell.m_Shown[0].text, text::Sjis("メモリ不足により、「元に戻せる回数」が変更できませんでした！"));
     EXPECT_TRUE(CanUndo());
-    EXPECT_FALSE(g_Project.m_bStageModified);
+    EXPECT_FALSE(g_Project.m_Docs.Modified(kDocStage));
     // Lowering needs no memory; either way the steps are gone.
     EXPECT_TRUE(SetCount(0));
     EXPECT_EQ(Stage().m_UndoCount, 0);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
     Click(1, 0);
     EXPECT_FALSE(CanUndo());
     m_Shell.m_FreeMemory = 16ull << 30;

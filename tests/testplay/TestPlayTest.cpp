@@ -85,12 +85,13 @@ TEST_F(TestPlay, AStageTestSavesTheStageAndGetsItsHistoryBackWhenTheGameEnds) {
     p.m_bStageOpen = true;
     p.m_EditState.RebuildHistory(p.m_Stage);
     p.m_Stage.BlockAt(0, 0).graphic = 4;
-    p.m_bStageModified = p.m_bCommonModified = true;
+    p.m_Docs.Changed({kDocStage});
+    p.m_Docs.Changed({kDocCommonPalette});
 
     LaunchTestPlay(0);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_FALSE(p.m_bStageModified);
-    EXPECT_FALSE(p.m_bCommonModified);
+    EXPECT_FALSE(p.m_Docs.Modified(kDocStage));
+    EXPECT_FALSE(p.m_Docs.Modified(kDocCommonPalette));
     EXPECT_EQ(p.m_EditState.History().Count(), 0);  // released while the game runs
     EXPECT_TRUE(Exists("data/CommonPalette.cplt4"));
     cEdStage saved;

@@ -151,7 +151,7 @@ private slots:
         placed.paletteIndex = 0;
         placed.m_Flows.clear();
         Placed() = placed;
-        g_Project.m_bStageModified = false;
+        g_Project.m_Docs.Saved(kDocStage);
         m_Frame = uitest::ShowMainFrame();
     }
     void cleanup() {

@@ -26,6 +26,32 @@
 
 using platform::eAnswer;
 
+// Counts the paint events of the palette windows while it lives.
+class cPalettePaints : public QObject {
+public:
+    cPalettePaints() { qApp->installEventFilter(this); }
+    ~cPalettePaints() override { qApp->removeEventFilter(this); }
+    // What is pending is painted first and not counted.
+    void Restart() {
+        QCoreApplication::processEvents();
+        m_Count = 0;
+    }
+    int Count() {
+        QCoreApplication::processEvents();
+        return m_Count;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && qobject_cast<ui::cPaletteWindow*>(widget->window())) ++m_Count;
+        return false;
+    }
+
+private:
+    int m_Count = 0;
+};
+
 // The main window on the starter project, used as a person does: a new
 // stage, entries taken from the palette windows, every tool on the canvas,
 // undo, redo, Ctrl+S, and closing.
@@ -98,7 +124,8 @@ private slots:
         g_Project.m_Stage.Reset();
         g_Project.m_bStageOpen = false;
         g_Project.m_StagePath.clear();
-        g_Project.m_bStageModified = g_Project.m_bCommonModified = false;
+        g_Project.m_Docs.Saved(kDocStage);
+        g_Project.m_Docs.Saved(kDocCommonPalette);
         m_Shell.m_Shown.clear();
         m_Frame = uitest::ShowMainFrame();
     }
@@ -136,7 +163,7 @@ private slots:
         // The line shuts the top-left corner off from the fill.
         const char* painted = "...3444334\n.334444334\n.333334444\n3444444444\n";
         QCOMPARE(QString::fromStdString(Blocks(g_Project.m_Stage, 10, 4)), QString::fromLatin1(painted));
-        QVERIFY(g_Project.m_bStageModified);
+        QVERIFY(g_Project.m_Docs.Modified(kDocStage));
 
         // A region picked with the right button and cut with D.
         Drag({0, 0}, {2, 1}, Qt::RightButton, [&] { QTest::keyClick(Viewport(), Qt::Key_D); });
@@ -153,7 +180,7 @@ private slots:
         m_Shell.m_FileAnswers.push_back(m_Folder->Path("data/stg4/drawn.stg4_576"));
         QTest::keyClick(m_Frame.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(m_Shell.m_FileDialogs.size(), std::size_t{1});
-        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(!g_Project.m_Docs.Modified(kDocStage));
         QVERIFY(m_Frame->windowTitle().endsWith(QStringLiteral("drawn.stg4_576")));
         cEdStage saved;
         QVERIFY(LoadStageFile(saved, g_Project.m_StagePath, false));
@@ -162,6 +189,23 @@ private slots:
     }
 
     // The starter project has no game program: each test-play key reaches the launch, which says so.
+    void APressThatChangesNoCellRedrawsNoPaletteWindow() {
+        NewEmptyStage();
+        TakeEntry(kPaletteCommon, 3);
+        Drag({1, 1}, {1, 1});
+        const std::string drawn = Blocks(g_Project.m_Stage, 3, 3);
+        cPalettePaints paints;
+        paints.Restart();
+        // Once more the same brush on the same cell, and a move with the button up.
+        Drag({1, 1}, {1, 1});
+        Mouse(QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(Blocks(g_Project.m_Stage, 3, 3), drawn);
+        QCOMPARE(paints.Count(), 0);
+        // A region picked as the brush takes the selection off the palette: the windows redraw.
+        Drag({0, 0}, {1, 0}, Qt::RightButton);
+        QVERIFY(paints.Count() > 0);
+    }
+
     void TestPlayKeysReachTheLaunch() {
         NewEmptyStage();
         m_Shell.m_Shown.clear();
@@ -181,13 +225,14 @@ private slots:
         m_Shell.m_FileAnswers.push_back(m_Folder->Path("data/stg4/kept.stg4_576"));
         // Exit? Yes; the stage? Yes, then the warning of a stage without a player; the common palette? Cancel.
         m_Shell.m_Answers = {eAnswer::kYes, eAnswer::kYes, eAnswer::kOk, eAnswer::kCancel};
-        g_Project.m_bStageModified = g_Project.m_bCommonModified = true;
+        g_Project.m_Docs.Changed({kDocStage});
+        g_Project.m_Docs.Changed({kDocCommonPalette});
         m_Shell.m_Shown.clear();
         QVERIFY(!m_Frame->close());
         QVERIFY(m_Frame->isVisible());
         QCOMPARE(m_Shell.m_Shown.size(), std::size_t{4});
-        QVERIFY(!g_Project.m_bStageModified);
-        QVERIFY(g_Project.m_bCommonModified);
+        QVERIFY(!g_Project.m_Docs.Modified(kDocStage));
+        QVERIFY(g_Project.m_Docs.Modified(kDocCommonPalette));
     }
 };
 

@@ -94,7 +94,7 @@ private slots:
         placed.m_bbInherit = cInheritFlags<kCharaGroupCount>();
         placed.m_bbInherit[23] = 1;  // HP
         Placed() = placed;
-        g_Project.m_bStageModified = false;
+        g_Project.m_Docs.Saved(kDocStage);
         m_Frame = uitest::ShowMainFrame();
     }
     void cleanup() {
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(QString::fromStdString(Placed().m_Name), QStringLiteral("renamed"));
         QCOMPARE(int(Placed().m_Faction), 5);
         QCOMPARE(int(Placed().m_bbInherit[2]), 1);
-        QVERIFY(g_Project.m_bStageModified);
+        QVERIFY(g_Project.m_Docs.Modified(kDocStage));
         QCOMPARE(g_Project.m_EditState.Layer(), int(kPaletteBlocks));  // switched for the dialog and back
 
         QTest::keyClick(m_Frame.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -123,7 +123,7 @@ private slots:
         EditPlaced(false);
         QVERIFY(Placed() == before);
         QCOMPARE(QString::fromStdString(Placed().m_Name), QStringLiteral("placed"));
-        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(!g_Project.m_Docs.Modified(kDocStage));
     }
 
     // "一覧" shows the character sheet; a click on a cell picks its number.
@@ -194,7 +194,7 @@ private slots:
         };
         deleteFirst(false);
         QVERIFY(placed.m_Effects.SharedWith(entries[1].m_Effects));
-        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(!g_Project.m_Docs.Modified(kDocStage));
         deleteFirst(true);
         QCOMPARE(placed.m_Effects.size(), std::size_t(1));
         QCOMPARE(placed.m_Effects[0].Kind(), kCmdStageClear);
@@ -228,7 +228,7 @@ private slots:
             });
         QCOMPARE(StageEntry().m_HP, 77);
         QCOMPARE(Placed().m_HP, 77);
-        QVERIFY(g_Project.m_bStageModified);
+        QVERIFY(g_Project.m_Docs.Modified(kDocStage));
     }
 };
 

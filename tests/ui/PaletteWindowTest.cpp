@@ -13,6 +13,7 @@
 #include "WhileOpen.h"
 #include "app/Project.h"
 #include "settings/ToolWindowSlots.h"
+#include "support/HeardNotices.h"
 #include "text/Sjis.h"
 #include "ui/canvas/PictureCache.h"
 #include "ui/controls/CountDialog.h"
@@ -63,6 +64,7 @@ class PaletteWindowTest : public QObject {
         }
     };
 
+    static bool ListNotices(const cDocNotice& notice) { return notice.change == eDocChange::kList; }
     static std::vector<cEdItem>& StageItems() { return g_Project.m_Stage.m_Palette.m_Items; }
     static QStringList Names(const std::vector<cEdItem>& list) {
         QStringList names;
@@ -83,7 +85,8 @@ private slots:
             item.inheritSource = kInheritNone;
             item.m_Name = "s" + std::to_string(i);
         }
-        g_Project.m_bStageModified = g_Project.m_bCommonModified = false;
+        g_Project.m_Docs.Saved(kDocStage);
+        g_Project.m_Docs.Saved(kDocCommonPalette);
     }
     void cleanup() { m_Folder.reset(); }
 
@@ -125,7 +128,7 @@ private slots:
         // Mode 0 without an entry dialog: a right click only selects.
         cWindows::Press(stage, 4, Qt::RightButton);
         QCOMPARE(g_Project.m_EditState.BrushSource(), 4);
-        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(!g_Project.m_Docs.Modified(kDocStage));
 
         QSignalSpy toolChanged(&w.windows, &ui::cPaletteWindows::toolChanged);
         common->ToolAction(kToolRect)->trigger();
@@ -170,7 +173,7 @@ private slots:
         cWindows w(kPaletteItems);
         ui::cPaletteWindow* stage = w.Window(kPaletteStage, kPaletteItems);
         stage->RightClickAction(kRightClickMenu)->trigger();
-        QSignalSpy edited(&w.windows, &ui::cPaletteWindows::documentsEdited);
+        cHeardNotices edited(ListNotices);
 
         std::unique_ptr<QMenu> menu = stage->ContextMenu(0);
         QStringList enabled;
@@ -184,15 +187,15 @@ private slots:
         cWindows::MenuItem(stage, 1, "コピーしたデータを挿入");
         QCOMPARE(Names(StageItems()), (QStringList{"s3", "s1", "s2", "s4", "s5"}));
         QCOMPARE(edited.count(), 1);
-        QVERIFY(g_Project.m_bStageModified);
-        QVERIFY(!g_Project.m_bCommonModified);
+        QVERIFY(g_Project.m_Docs.Modified(kDocStage));
+        QVERIFY(!g_Project.m_Docs.Modified(kDocCommonPalette));
         QVERIFY(!stage->ContextMenu(2)->actions().at(3)->isEnabled());  // nothing left to paste
     }
 
     void TheCountDialogResizesTheList() {
         cWindows w(kPaletteItems);
         ui::cPaletteWindow* stage = w.Window(kPaletteStage, kPaletteItems);
-        QSignalSpy edited(&w.windows, &ui::cPaletteWindows::documentsEdited);
+        cHeardNotices edited(ListNotices);
         uitest::WhileOpen([&] { stage->CountAction()->trigger(); },
                           [](QWidget* shown) {
                               auto* dialog = qobject_cast<ui::cCountDialog*>(shown);
@@ -204,7 +207,7 @@ private slots:
                           });
         QCOMPARE(StageItems().size(), std::size_t{9});
         QCOMPARE(edited.count(), 1);
-        QVERIFY(g_Project.m_bStageModified);
+        QVERIFY(g_Project.m_Docs.Modified(kDocStage));
         QCOMPARE(stage->Grid()->EntryCount(), std::size_t{9});
     }
 
@@ -224,16 +227,13 @@ private slots:
         cEditTarget target = g_Project.EditTarget();
         g_Project.m_EditState.PointerAtCell(target, ePointer::kLeftDown, 1, 1, false);
         g_Project.m_EditState.PointerAtCell(target, ePointer::kLeftUp, 1, 1, false);
-        w.windows.Refresh();
         QVERIFY(groups->Box(31)->isChecked());
         QVERIFY(!groups->Box(30)->isChecked());
 
         cWindows::Press(w.Window(kPaletteStage, kPaletteCharas), 0, Qt::LeftButton);  // entry 0 erases
         g_Project.m_EditState.PointerAtCell(target, ePointer::kLeftDown, 1, 1, false);
         g_Project.m_EditState.PointerAtCell(target, ePointer::kLeftUp, 1, 1, false);
-        QVERIFY(groups->Box(31)->isChecked());  // until the next refresh
-        w.windows.Refresh();
-        QVERIFY(!groups->Box(31)->isChecked());
+        QVERIFY(!groups->Box(31)->isChecked());  // the boxes follow the stage's notice
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "starter/StarterProject.h"
+#include "support/HeardNotices.h"
 #include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StageCanvas.h"
 #include "ui/framework/Ticker.h"
@@ -148,7 +149,7 @@ private slots:
         for (const cCase& c : cases) {
             Stage().m_Blocks.assign(Stage().m_Blocks.size(), cEdBlock());
             Edit().SetTool(c.tool);
-            QSignalSpy edited(m_Canvas.get(), &ui::cStageCanvas::stageEdited);
+            cHeardNotices edited([](const cDocNotice& notice) { return notice.change == eDocChange::kCells; });
             Drag(c.from, c.to);
             QCOMPARE(QString::fromStdString(Blocks(7, 4)), QString::fromLatin1(c.blocks));
             QVERIFY2(!edited.isEmpty(), c.what);

@@ -85,7 +85,7 @@ private slots:
         stage.m_FrameRate = 75;
         stage.m_Backgrounds[0].colourNumber = 40;
         stage.BlockAt(3, 4).m_ActionX = 7;
-        g_Project.m_bStageModified = false;
+        g_Project.m_Docs.Saved(kDocStage);
     }
     void cleanup() { QDir::setCurrent(m_PreviousFolder); }
 
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(stage.m_Name, text::Sjis("森の道"));
         QCOMPARE(stage.m_Width, 30);
         QCOMPARE(stage.BlockAt(3, 4).m_ActionX, 7);
-        QVERIFY(g_Project.m_bStageModified);
+        QVERIFY(g_Project.m_Docs.Modified(kDocStage));
         QVERIFY(s.sheet.isVisible());
     }
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(stage.m_FrameRate, 75);
         QCOMPARE(stage.m_Width, 30);
         QCOMPARE(stage.m_Backgrounds.size(), std::size_t{1});
-        QVERIFY(!g_Project.m_bStageModified);
+        QVERIFY(!g_Project.m_Docs.Modified(kDocStage));
     }
 
     // Sizing up an entered size shows its memory figures and nothing else:

@@ -34,7 +34,10 @@ QString PositionText(int x, int y) { return Text("座標 (" + std::to_string(x) 
 
 }  // namespace
 
-cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLabel(this)) {
+cMainFrame::cMainFrame()
+    : m_Canvas(new cStageCanvas(this)),
+      m_Position(new QLabel(this)),
+      m_Following(g_Project.m_Docs, [this](const cDocNotice& notice) { Follow(notice); }) {
     setObjectName(QStringLiteral("MainFrame"));
     setMinimumSize(384, 160);
     if (!RestorePlacement(*this, g_Project.m_EditConfig.m_Placements[kPlacementMain])) setGeometry(50, 50, 640, 480);
@@ -45,26 +48,28 @@ cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLab
     m_ObjectEditors = std::make_unique<cObjectEditors>(this);
 
     cMainHandlers run;
-    run.newStage = [this] { Run([this] { AfterLoad(ShowNewStageDialog(this, KeepWaiting())); }); };
-    run.openStage = [this] { Run([this] { AfterLoad(::OpenStage(KeepWaiting()) != 0); }); };
+    run.newStage = [this] {
+        Run([this] {
+            ShowNewStageDialog(this, KeepWaiting());
+            AfterLoad();
+        });
+    };
+    run.openStage = [this] {
+        Run([this] {
+            ::OpenStage(KeepWaiting());
+            AfterLoad();
+        });
+    };
     run.closeStage = [this] { Run([this] { CloseStage(); }); };
     run.saveAll = [this](bool chooseName) { Run([this, chooseName] { SaveAll(chooseName); }); };
     run.saveCommon = [this] { Run([] { SaveCommonPalette(); }); };
-    run.undo = [this] {
-        Run([this] {
-            if (UndoStageEdit(40011)) Edited();
-        });
-    };
-    run.redo = [this] {
-        Run([this] {
-            if (RedoStageEdit()) Edited();
-        });
-    };
+    run.undo = [this] { Run([] { UndoStageEdit(); }); };
+    run.redo = [this] { Run([] { RedoStageEdit(); }); };
     run.setLayer = [this](int layer) { Run([this, layer] { SetLayer(layer); }); };
     run.clear = [this](int command) {
-        Run([this, command] {
+        Run([command] {
             cEditTarget target = g_Project.EditTarget();
-            if (g_Project.m_EditState.Clear(target, static_cast<eClearCommand>(command))) Edited();
+            g_Project.m_EditState.Clear(target, static_cast<eClearCommand>(command));
         });
     };
     run.toggleView = [this](eViewOption view) {
@@ -76,14 +81,12 @@ cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLab
     run.stageSettings = [this] {
         Run([this] {
             ShowStageSettings(this);
-            RefreshViews();
+            // The settings close with the stage's pictures read again.
+            g_PictureCache.Reload();
+            m_Canvas->viewport()->update();
         });
     };
-    run.loadPalette = [this] {
-        Run([this] {
-            if (OpenStagePalette()) DocumentsReplaced();
-        });
-    };
+    run.loadPalette = [this] { Run([] { OpenStagePalette(); }); };
     run.savePalette = [this] { Run([] { SaveStagePaletteAs(); }); };
     run.testPlay = [this](int wholeGame) { Run([this, wholeGame] { TestPlay(wholeGame); }); };
     run.bitmapTool = [this] { ShowBitmapConvertTool(this); };
@@ -95,16 +98,24 @@ cMainFrame::cMainFrame() : m_Canvas(new cStageCanvas(this)), m_Position(new QLab
 
     connect(m_Canvas, &cStageCanvas::cursorCellChanged, this,
             [this](int x, int y) { m_Position->setText(PositionText(x, y)); });
-    connect(m_Canvas, &cStageCanvas::stageEdited, this, [this] { Edited(); });
+    connect(m_Canvas, &cStageCanvas::brushChanged, m_Palettes.get(), &cPaletteWindows::Refresh);
+    connect(m_Canvas, &cStageCanvas::historyChanged, this, &cMainFrame::RefreshCommands);
     connect(m_Canvas, &cStageCanvas::layerChanged, this, [this] { SetLayer(g_Project.m_EditState.Layer()); });
-    connect(m_Palettes.get(), &cPaletteWindows::documentsEdited, this, [this] { Edited(); });
     connect(m_Palettes.get(), &cPaletteWindows::layerCycleRequested, this,
             [this] { SetLayer((g_Project.m_EditState.Layer() + 1) % kLayerCount); });
     connect(&m_TestPlayPoll, &QTimer::timeout, this, [this] { PollTestPlay(); });
     m_TestPlayPoll.setInterval(kTestPlayPollMs);
 
     m_Position->setText(PositionText(0, 0));
-    DocumentsReplaced();
+    // The editor starts with fresh tools on the documents as they were loaded.
+    g_Project.m_EditState.ResetTools();
+    m_Palettes->Desk().RetakeBrush();
+    g_PictureCache.Reload();
+    m_Canvas->Refresh();
+    m_Palettes->ShowFor(g_Project.m_EditState.Layer());
+    RefreshTitle();
+    RefreshCommands();
+    m_Canvas->ScrollToPlayer();
 }
 
 cMainFrame::~cMainFrame() = default;
@@ -115,25 +126,14 @@ void cMainFrame::Run(F&& command) {
     RefreshCommands();
 }
 
-void cMainFrame::DocumentsReplaced() {
-    g_Project.m_EditState.ResetTools();
-    RefreshViews();
-    m_Canvas->ScrollToPlayer();
-}
-
-void cMainFrame::RefreshViews() {
-    g_PictureCache.Reload();
-    m_Canvas->Refresh();
-    m_Palettes->Refresh();
-    m_Palettes->ShowFor(g_Project.m_EditState.Layer());
-    RefreshTitle();
-    RefreshCommands();
-}
-
-void cMainFrame::Edited() {
-    m_Canvas->viewport()->update();
-    m_Palettes->Refresh();
-    RefreshCommands();
+void cMainFrame::Follow(const cDocNotice& notice) {
+    if (notice.document != kDocStage) return;
+    if (notice.change == eDocChange::kReplaced) {
+        // The canvas, told before this window, has its new scroll ranges.
+        g_PictureCache.Reload();
+        m_Canvas->ScrollToPlayer();
+    }
+    if (notice.change == eDocChange::kReplaced || notice.change == eDocChange::kSaved) RefreshTitle();
 }
 
 void cMainFrame::RefreshCommands() { m_Actions->Refresh(); }
@@ -148,26 +148,18 @@ std::function<bool()> cMainFrame::KeepWaiting() {
     };
 }
 
-void cMainFrame::AfterLoad(bool replaced) {
+void cMainFrame::AfterLoad() {
     m_bLoading = false;
-    if (m_bQuitAfterLoad) {
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return;
-    }
-    if (replaced) DocumentsReplaced();
+    if (m_bQuitAfterLoad) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void cMainFrame::CloseStage() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ::CloseStage();
-    DocumentsReplaced();
     QApplication::restoreOverrideCursor();
 }
 
-void cMainFrame::SaveAll(bool chooseName) {
-    SaveCommonAndStage(chooseName);
-    RefreshTitle();
-}
+void cMainFrame::SaveAll(bool chooseName) { SaveCommonAndStage(chooseName); }
 
 void cMainFrame::SetLayer(int layer) {
     ChangeLayer(layer);
@@ -179,8 +171,6 @@ void cMainFrame::SetLayer(int layer) {
 void cMainFrame::TestPlay(int wholeGame) {
     LaunchTestPlay(wholeGame);
     if (g_Project.m_bTestPlaying) m_TestPlayPoll.start();
-    // A stage test saves the stage and the common palette first.
-    RefreshTitle();
 }
 
 void cMainFrame::PollTestPlay() {
@@ -207,7 +197,6 @@ void cMainFrame::closeEvent(QCloseEvent* event) {
         }
         event->accept();
     });
-    RefreshTitle();
     RefreshCommands();
 }
 

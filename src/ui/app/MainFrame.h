@@ -1,12 +1,14 @@
 #pragma once
 // The editor's main window: the stage canvas with its menus, toolbar and
-// status bar, and the palette windows beside it. Every command ends with the
-// views refreshed from the documents; no window is rebuilt.
+// status bar, and the palette windows beside it. The views follow the
+// documents' notices; every command ends with the commands' states asked
+// again. No window is rebuilt.
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "refs/Documents.h"
 #include "ui/framework/CommandGuard.h"
 
 class QLabel;
@@ -39,19 +41,14 @@ private:
     // Runs a command unless another is running, then brings the commands' states up to date.
     template <class F>
     void Run(F&& command);
-    // After new, open, close and a stage palette load: the tools start afresh
-    // and the views show the new documents, scrolled to the player.
-    void DocumentsReplaced();
-    // Pictures, canvas, palette windows, title and commands from the documents
-    // as they are now (after the stage settings, too).
-    void RefreshViews();
-    // After an edit of the stage or a palette.
-    void Edited();
+    // The stage replaced (new, open, close, a stage palette loaded): its
+    // pictures, the canvas scrolled to the player; saved: the title.
+    void Follow(const cDocNotice& notice);
     void RefreshCommands();
     // What a stage load calls while it runs: the window keeps painting.
     std::function<bool()> KeepWaiting();
-    // After a command that may have loaded a stage.
-    void AfterLoad(bool replaced);
+    // After a command that may have loaded a stage: a close asked for meanwhile is carried out.
+    void AfterLoad();
 
     void CloseStage();
     void SaveAll(bool chooseName);
@@ -68,6 +65,7 @@ private:
     cCommandGuard m_Guard;
     bool m_bLoading = false;
     bool m_bQuitAfterLoad = false;
+    cDocSubscription m_Following;
 };
 
 }  // namespace ui

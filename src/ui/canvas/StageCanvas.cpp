@@ -47,7 +47,9 @@ int NextZoomStep(int percent, int direction) {
 }
 
 cStageCanvas::cStageCanvas(QWidget* parent, const cPictureCache* cache)
-    : QAbstractScrollArea(parent), m_Cache(cache ? *cache : g_PictureCache) {
+    : QAbstractScrollArea(parent),
+      m_Cache(cache ? *cache : g_PictureCache),
+      m_Following(g_Project.m_Docs, [this](const cDocNotice& notice) { Follow(notice); }) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusProxy(this);
     viewport()->setMouseTracking(true);
@@ -67,6 +69,38 @@ void cStageCanvas::Refresh() {
     m_LastCell = {-1, -1};
     UpdateRanges();
     viewport()->update();
+}
+
+void cStageCanvas::Follow(const cDocNotice& notice) {
+    switch (notice.document) {
+        case kDocStage:
+            if (notice.change == eDocChange::kCells) {
+                UpdateCells(notice.cells);
+            } else if (notice.change != eDocChange::kSaved) {
+                Refresh();
+            }
+            break;
+        case kDocCommonPalette:
+        case kDocStagePalette:
+            // Placed objects take their looks from their palette entries.
+            if (notice.change != eDocChange::kSaved) viewport()->update();
+            break;
+        default:
+            break;
+    }
+}
+
+void cStageCanvas::UpdateCells(const cCellArea& cells) {
+    if (cells.all) {
+        viewport()->update();
+        return;
+    }
+    // A cell more on every side: a picture may reach beyond its own cell.
+    const double side = kCellDots * m_Zoom / 100.0;
+    const QRectF area((cells.left - 1 - ScrollX()) * side, (cells.top - 1 - ScrollY()) * side,
+                      (cells.right - cells.left + 3) * side, (cells.bottom - cells.top + 3) * side);
+    const QRect visible = area.toAlignedRect() & viewport()->rect();
+    if (!visible.isEmpty()) viewport()->update(visible);
 }
 
 void cStageCanvas::ScrollToPlayer() {
@@ -147,45 +181,60 @@ void cStageCanvas::Send(ePointer pointer, const QPointF& position, Qt::KeyboardM
     FollowDrag(dots);
 }
 
-void cStageCanvas::AfterInput(bool edited) {
-    viewport()->update();
+cStageCanvas::cInputMark cStageCanvas::Mark() {
+    const cEdEditState& edit = g_Project.m_EditState;
+    return {edit.BrushSource(), edit.BrushWidth(), edit.BrushHeight(), edit.History().UndoDepth(),
+            edit.History().RedoDepth()};
+}
+
+void cStageCanvas::AfterInput(const cInputMark& before) {
+    viewport()->update();  // the cursor frame and the tool's preview
     const cEdEditState& edit = g_Project.m_EditState;
     const QPoint cell(edit.CursorX(), edit.CursorY());
     if (cell != m_LastCell) {
         m_LastCell = cell;
         emit cursorCellChanged(cell.x(), cell.y());
     }
-    if (edited) emit stageEdited();
+    const cInputMark after = Mark();
+    if (after.brushSource != before.brushSource || after.brushWidth != before.brushWidth ||
+        after.brushHeight != before.brushHeight) {
+        emit brushChanged();
+    }
+    if (after.undoDepth != before.undoDepth || after.redoDepth != before.redoDepth) emit historyChanged();
 }
 
 void cStageCanvas::mousePressEvent(QMouseEvent* event) {
     m_Buttons = event->buttons();
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+    const cInputMark before = Mark();
     Send(event->button() == Qt::LeftButton ? ePointer::kLeftDown : ePointer::kRightDown, event->position(),
          event->modifiers());
-    AfterInput(true);
+    AfterInput(before);
 }
 
 void cStageCanvas::mouseReleaseEvent(QMouseEvent* event) {
     m_Buttons = event->buttons();
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+    const cInputMark before = Mark();
     Send(event->button() == Qt::LeftButton ? ePointer::kLeftUp : ePointer::kRightUp, event->position(),
          event->modifiers());
-    AfterInput(true);
+    AfterInput(before);
 }
 
 void cStageCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click: the right button's opens the object's data.
     if (event->button() != Qt::RightButton) return mousePressEvent(event);
     m_Buttons = event->buttons();
+    const cInputMark before = Mark();
     Send(ePointer::kRightDouble, event->position(), event->modifiers());
-    AfterInput(true);
+    AfterInput(before);
 }
 
 void cStageCanvas::mouseMoveEvent(QMouseEvent* event) {
     m_Buttons = event->buttons();
+    const cInputMark before = Mark();
     Send(ePointer::kMove, event->position(), event->modifiers());
-    AfterInput(m_Buttons != Qt::NoButton);
+    AfterInput(before);
 }
 
 void cStageCanvas::FollowDrag(const QPoint& dots) {
@@ -200,13 +249,14 @@ void cStageCanvas::FollowDrag(const QPoint& dots) {
 }
 
 void cStageCanvas::DragTick() {
+    const cInputMark before = Mark();
     cEditTarget target = g_Project.EditTarget();
     cCanvasView view = View();
     g_Project.m_EditState.DragTick(target, view, m_DragDots.x(), m_DragDots.y(), m_Buttons.testFlag(Qt::LeftButton),
                                    m_Buttons.testFlag(Qt::RightButton), Shift(QGuiApplication::keyboardModifiers()));
     SetScroll(view.scrollX, view.scrollY);
     if (!g_Project.m_EditState.Dragging()) m_DragTick.Stop();
-    AfterInput(true);
+    AfterInput(before);
 }
 
 void cStageCanvas::wheelEvent(QWheelEvent* event) {
@@ -249,9 +299,10 @@ void cStageCanvas::keyPressEvent(QKeyEvent* event) {
             return;
     }
     const int layer = g_Project.m_EditState.Layer();
+    const cInputMark before = Mark();
     cEditTarget target = g_Project.EditTarget();
     g_Project.m_EditState.Key(target, key, Shift(event->modifiers()));
-    AfterInput(key != eEditKey::kSpace);
+    AfterInput(before);
     if (g_Project.m_EditState.Layer() != layer) emit layerChanged();
 }
 

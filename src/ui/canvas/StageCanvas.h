@@ -1,10 +1,12 @@
 #pragma once
 // The main window's central view of the current stage: draws it at a zoom,
 // scrolls it in blocks and turns the mouse and the canvas keys into the
-// editing state's plain inputs. It never changes a cell itself.
+// editing state's plain inputs. It never changes a cell itself, and repaints
+// the cells the stage announces as changed.
 #include <QAbstractScrollArea>
 #include <QPoint>
 
+#include "refs/Documents.h"
 #include "stage/EditState.h"
 #include "ui/canvas/LayerCache.h"
 #include "ui/canvas/PictureCache.h"
@@ -22,8 +24,7 @@ public:
     // Draws from `cache`, g_PictureCache unless given.
     explicit cStageCanvas(QWidget* parent = nullptr, const cPictureCache* cache = nullptr);
 
-    // The documents were replaced (new, open, close): the scroll ranges follow
-    // the stage and the view repaints.
+    // The scroll ranges follow the stage and the view repaints.
     void Refresh();
     // Scrolls so that the player stands near the middle; nothing without one.
     void ScrollToPlayer();
@@ -47,8 +48,9 @@ public:
 signals:
     void zoomChanged(int percent);
     void cursorCellChanged(int x, int y);
-    // After input that may have changed the stage or its history.
-    void stageEdited();
+    // After input that changed the brush (a region picked) or the undo history.
+    void brushChanged();
+    void historyChanged();
     // After Space made another layer current.
     void layerChanged();
 
@@ -66,8 +68,16 @@ protected:
 private:
     // A pointer position of the viewport in stage dots of the canvas.
     QPoint ToDots(const QPointF& position) const;
+    // What an input may change besides the stage.
+    struct cInputMark {
+        int brushSource, brushWidth, brushHeight;
+        int undoDepth, redoDepth;
+    };
+    static cInputMark Mark();
     void Send(ePointer pointer, const QPointF& position, Qt::KeyboardModifiers modifiers);
-    void AfterInput(bool edited);
+    void AfterInput(const cInputMark& before);
+    void Follow(const cDocNotice& notice);
+    void UpdateCells(const cCellArea& cells);
     // Zooms to `percent` keeping the cell under viewport position `anchor` there.
     void ZoomAround(int percent, const QPointF& anchor);
     void UpdateRanges();
@@ -83,6 +93,7 @@ private:
     Qt::MouseButtons m_Buttons;  // held at the last mouse event
     QPoint m_DragDots;           // the pointer while a drag is beyond the canvas
     cTickSubscription m_DragTick;
+    cDocSubscription m_Following;
 };
 
 // The zoom steps, in percent.

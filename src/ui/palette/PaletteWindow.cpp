@@ -161,9 +161,8 @@ void cPaletteWindow::EntryPressed(std::size_t entry, Qt::MouseButton button, con
 }
 
 void cPaletteWindow::Run(ePaletteCommand command, std::size_t entry) {
-    const bool changed = m_Owner.Desk().Run(command, m_Kind, m_Palette, entry);
+    m_Owner.Desk().Run(command, m_Kind, m_Palette, entry);
     if (command == ePaletteCommand::kEdit) activateWindow();
-    if (changed) m_Owner.ListsChanged();
 }
 
 void cPaletteWindow::AskCount() {
@@ -171,17 +170,13 @@ void cPaletteWindow::AskCount() {
     cCountDialog dialog(this, FromSjis(ctl::CountDialogCaption()), ctl::CountSpec(kPaletteListShape),
                         ctl::ShownCount(kPaletteListShape, size));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (m_Owner.Desk().ChangeCount(m_Kind, m_Palette, dialog.Count())) m_Owner.ListsChanged();
+    m_Owner.Desk().ChangeCount(m_Kind, m_Palette, dialog.Count());
 }
 
 void cPaletteWindow::AskMove() {
     cRangeMoveDialog dialog(this, m_Grid->EntryCount());
     if (dialog.exec() != QDialog::Accepted) return;
-    if (m_Owner.Desk().MoveRange(m_Kind, m_Palette, dialog.Move())) {
-        m_Owner.ListsChanged();
-    } else {
-        platform::Shell().Beep();
-    }
+    if (!m_Owner.Desk().MoveRange(m_Kind, m_Palette, dialog.Move())) platform::Shell().Beep();
 }
 
 }  // namespace ui

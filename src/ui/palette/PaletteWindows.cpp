@@ -9,7 +9,8 @@
 
 namespace ui {
 
-cPaletteWindows::cPaletteWindows(QWidget* mainWindow, const cPictureCache& cache) : QObject(mainWindow) {
+cPaletteWindows::cPaletteWindows(QWidget* mainWindow, const cPictureCache& cache)
+    : QObject(mainWindow), m_Following(g_Project.m_Docs, [this](const cDocNotice& notice) { Follow(notice); }) {
     for (ePaletteKind palette : {kPaletteCommon, kPaletteStage}) {
         for (ePaletteObject kind : {kPaletteBlocks, kPaletteCharas, kPaletteItems}) {
             m_Windows[palette][kind] = new cPaletteWindow(mainWindow, *this, kind, palette, cache);
@@ -34,11 +35,6 @@ cPaletteWindow* cPaletteWindows::Window(ePaletteKind palette, ePaletteObject kin
 cGroupInfoWindow* cPaletteWindows::GroupInfo() const { return m_GroupInfo; }
 
 void cPaletteWindows::Refresh() {
-    m_Desk.RetakeBrush();
-    RefreshWindows();
-}
-
-void cPaletteWindows::RefreshWindows() {
     for (auto& row : m_Windows) {
         for (QPointer<cPaletteWindow>& window : row) {
             if (window) window->Refresh();
@@ -62,27 +58,44 @@ void cPaletteWindows::ShowFor(int layer) {
     if (m_GroupInfo) {
         m_GroupInfo->setVisible(stageOpen && layer == kPaletteCharas && ViewShown(config, eViewOption::kGroupInfo));
     }
-    RefreshWindows();
+    Refresh();
+}
+
+void cPaletteWindows::Follow(const cDocNotice& notice) {
+    const bool palette = notice.document == kDocCommonPalette || notice.document == kDocStagePalette;
+    const bool stage = notice.document == kDocStage;
+    if (stage && notice.change == eDocChange::kReplaced) {
+        // The layer may have changed, and a stage come or gone.
+        ShowFor(g_Project.m_EditState.Layer());
+    } else if (palette && notice.change == eDocChange::kReplaced) {
+        Refresh();
+    } else if (palette && notice.change == eDocChange::kList) {
+        // Stage entries that inherit take their looks from common ones.
+        const auto kind = static_cast<ePaletteObject>(notice.list);
+        for (ePaletteKind each : {kPaletteCommon, kPaletteStage}) {
+            if (cPaletteWindow* window = Window(each, kind)) window->Refresh();
+        }
+        if (kind == kPaletteCharas && m_GroupInfo) m_GroupInfo->Refresh();
+    } else if (stage && m_GroupInfo &&
+               ((notice.change == eDocChange::kCells && (notice.layers & kLayerBitCharas)) ||
+                notice.change == eDocChange::kContent)) {
+        m_GroupInfo->Refresh();
+    }
 }
 
 void cPaletteWindows::Select(ePaletteObject kind, ePaletteKind palette, std::size_t entry) {
-    if (m_Desk.Select(kind, palette, entry)) RefreshWindows();
+    if (m_Desk.Select(kind, palette, entry)) Refresh();
 }
 
 void cPaletteWindows::SetTool(int tool) {
     g_Project.m_EditState.SetTool(tool);
-    RefreshWindows();
+    Refresh();
     emit toolChanged();
 }
 
 void cPaletteWindows::SetRightClickMode(int mode) {
     m_Desk.SetRightClickMode(mode);
-    RefreshWindows();
-}
-
-void cPaletteWindows::ListsChanged() {
-    RefreshWindows();
-    emit documentsEdited();
+    Refresh();
 }
 
 }  // namespace ui

@@ -1,12 +1,13 @@
 #pragma once
 // The six palette windows and the character group window, owned by the main
-// window: they show the current layer's lists as the view options ask, take
-// the brush, and report what they changed.
+// window: they show the current layer's lists as the view options ask and
+// take the brush; they redraw the lists the palettes announce as changed.
 #include <QObject>
 #include <QPointer>
 #include <array>
 
 #include "app/PaletteCommands.h"
+#include "refs/Documents.h"
 #include "refs/PaletteKinds.h"
 #include "ui/canvas/PictureCache.h"
 
@@ -24,8 +25,8 @@ public:
     cPaletteWindows(QWidget* mainWindow, const cPictureCache& cache);
     ~cPaletteWindows() override;
 
-    // The documents were replaced or edited: every window is redrawn, the
-    // brush taken again from the selection, the group boxes read again.
+    // Every window redrawn, with the selection and the tool as they are now,
+    // and the group boxes read again. It changes nothing.
     void Refresh();
     // Shows the windows of `layer` that the view options ask for and hides
     // the others; the stage's windows and the group window only while a
@@ -40,23 +41,20 @@ public:
     void Select(ePaletteObject kind, ePaletteKind palette, std::size_t entry);
     void SetTool(int tool);
     void SetRightClickMode(int mode);
-    // A palette list changed: both documents' views follow.
-    void ListsChanged();
 
 signals:
-    // A palette list changed: the title, the modified state and the canvas follow.
-    void documentsEdited();
     // Space was pressed in one of the windows.
     void layerCycleRequested();
     void toolChanged();
 
 private:
-    void RefreshWindows();
+    void Follow(const cDocNotice& notice);
 
     cPaletteDesk m_Desk;
     std::array<std::array<QPointer<cPaletteWindow>, 3>, 2> m_Windows;
     QPointer<cGroupInfoWindow> m_GroupInfo;
     int m_Layer = -1;
+    cDocSubscription m_Following;
 };
 
 }  // namespace ui
