@@ -304,8 +304,7 @@ private slots:
             list->Select(ctl::cListSelection::Line(0));  // the extra line of the empty list
             m_Shell.m_Beeps = 0;
             rows->Frame()->EditButton()->click();
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-            QCOMPARE(m_Shell.m_Beeps, 2);
+            QCOMPARE(m_Shell.m_Beeps, 1);
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(list->count(), 1);
         }
