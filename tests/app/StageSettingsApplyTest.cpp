@@ -101,7 +101,7 @@ TEST_F(StageSettingsApplyTest, ApplyingTheSettingsTakesTheEditedPartsAndTheSize)
     edited.m_Backgrounds.resize(2);
     edited.m_Ranking = {0, 1, 0, 1, 0};
     edited.m_AutoVanish[1].leftDistance = 7;
-    g_Project.m_bStageModified = false;
+    g_Project.m_Docs.Saved(kDocStage);
 
     EXPECT_EQ(ApplyStageSettings(edited, {30, 15, 0, 0}), eSizeApply::kResized);
     EXPECT_EQ(Stage().m_Name, "edited");
@@ -112,12 +112,12 @@ TEST_F(StageSettingsApplyTest, ApplyingTheSettingsTakesTheEditedPartsAndTheSize)
     EXPECT_EQ(Stage().m_Width, 30);
     EXPECT_EQ(Stage().BlockAt(2, 3).graphic, 4);
     EXPECT_EQ(Stage().m_Palette.m_Items.size(), 3u);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
 
     // Unchanged settings and size still count as an apply.
-    g_Project.m_bStageModified = false;
+    g_Project.m_Docs.Saved(kDocStage);
     EXPECT_EQ(ApplyStageSettings(edited, {30, 15, 0, 0}), eSizeApply::kUnchanged);
-    EXPECT_TRUE(g_Project.m_bStageModified);
+    EXPECT_TRUE(g_Project.m_Docs.Modified(kDocStage));
 }
 
 // "再生" stands beside the BGM row and plays its choice, looping as the
