@@ -31,14 +31,15 @@ void AddVanishGroup(std::vector<Row>& rows, const char* nameUtf8, std::size_t gr
         {"画面上端＋", "(bl)より上なら消滅", &cEdAutoVanish::topEnabled, &cEdAutoVanish::topDistance},
         {"画面下端＋", "(bl)より下なら消滅", &cEdAutoVanish::bottomEnabled, &cEdAutoVanish::bottomDistance},
     }};
-    rows.push_back(ctl::NoteRow<cEdStage>(nameUtf8));
+    rows.push_back(ctl::GroupRow<cEdStage>(nameUtf8));
     for (const cVanishEdge& edge : edges) {
         Row check = VanishRow(ctl::eRowControl::kCheck, group, edge.enabled);
         check.label = text::Sjis(edge.labelUtf8);
         rows.push_back(std::move(check));
         Row distance = VanishRow(ctl::eRowControl::kValue, group, edge.distance);
-        distance.valueSpec = ctl::SpecFor<int32_t>(0, 99);
+        distance.valueRange = ctl::RangeFor<int32_t>(0, 99);
         distance.suffix = text::Sjis(edge.suffixUtf8);
+        distance.place = ctl::eRowPlace::kBeside;
         rows.push_back(std::move(distance));
     }
 }
@@ -47,7 +48,7 @@ std::vector<Row> AdvancedRows() {
     using S = cStageSettings;
     using ctl::NoteRow;
     std::vector<Row> rows = {
-        ctl::ValueRow<cEdStage>("フレームレート", &S::m_FrameRate, 30, 120),
+        ctl::ValueRow<cEdStage>("フレームレート", &S::m_FrameRate, 30, 120).Named("frameRate"),
         NoteRow<cEdStage>(
             "※「60」を推奨。\n"
             "※Direct3D使用時は垂直同期が有効（System.iniで「VSync」が「0」以外）だと「60」で固定される。"),

@@ -63,7 +63,7 @@ class FlowEditorTest : public QObject {
             window.show();
             QApplication::setActiveWindow(&window);
         }
-        QWidget* Head(std::size_t row) const { return page->HeadFields()->RowControl(row); }
+        QWidget* Head(std::string_view row) const { return page->HeadFields()->RowControl(row); }
     };
 
 private slots:
@@ -78,7 +78,7 @@ private slots:
         std::vector<cEdFlow> flows;
         cPageWindow w(flows);
         QCOMPARE(flows.size(), std::size_t{1});  // an empty list opens with one default flow
-        constexpr std::size_t kTimingRow = 2;
+        constexpr std::string_view kTimingRow = kFlowTimingRow;
         struct cCase {
             int timing;
             bool bGroup;
