@@ -53,7 +53,7 @@ struct cDialogRow {
     eRowControl control = eRowControl::kValue;
     std::string label;  // Shift-JIS
     std::string tooltip;
-    cValueRange valueRange;                              // kValue
+    cValueRange valueRange;                            // kValue
     const text::cTextTable* words = nullptr;           // kChoice
     cComboMap choiceMap;                               // kChoice; kDataChoice: its base only
     std::vector<std::string> (*listRows)() = nullptr;  // kDataChoice
@@ -77,6 +77,11 @@ struct cDialogRow {
     }
     cDialogRow Beside() && {
         place = eRowPlace::kBeside;
+        return std::move(*this);
+    }
+    // The words after the control (a unit, a remark).
+    cDialogRow WordsAfter(std::string_view wordsUtf8) && {
+        suffix = text::Sjis(wordsUtf8);
         return std::move(*this);
     }
 };

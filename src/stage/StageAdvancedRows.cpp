@@ -52,10 +52,10 @@ std::vector<Row> AdvancedRows() {
         NoteRow<cEdStage>(
             "※「60」を推奨。\n"
             "※Direct3D使用時は垂直同期が有効（System.iniで「VSync」が「0」以外）だと「60」で固定される。"),
-        ctl::ChoiceRow<cEdStage>("当たり判定レベル", &S::m_CollisionLevel, CollisionLevels(), ctl::cComboMap{1, {}}),
-        NoteRow<cEdStage>("※「レベル10」以外での動作は無保障（詳細はヘルプを参照）"),
-        ctl::ChoiceRow<cEdStage>("キャラ対ショットの当たり判定精度", &S::m_ShotPrecision, ShotPrecisions()),
-        NoteRow<cEdStage>("※「最大」以外での動作は無保障（詳細はヘルプを参照）"),
+        ctl::ChoiceRow<cEdStage>("当たり判定レベル", &S::m_CollisionLevel, CollisionLevels(), ctl::cComboMap{1, {}})
+            .WordsAfter("※「レベル10」以外での動作は無保障（詳細はヘルプを参照）"),
+        ctl::ChoiceRow<cEdStage>("キャラ対ショットの当たり判定精度", &S::m_ShotPrecision, ShotPrecisions())
+            .WordsAfter("※「最大」以外での動作は無保障（詳細はヘルプを参照）"),
         NoteRow<cEdStage>(
             "※「キャラ対ショットの当たり判定精度」が「当たり判定レベル」を超えないようにして下さい。\n"
             "　「当たり判定レベル」 ÷ 「キャラ対ショットの当たり判定精度」　が割り切れるようにして下さい。"),

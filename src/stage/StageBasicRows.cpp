@@ -40,14 +40,8 @@ std::vector<std::string> BgmRows() { return ctl::DatabaseComboRows(eDbList::kBgm
 template <int32_t cStageSettings::*On>
 void AddScrollLimit(std::vector<Row>& rows, std::string_view labelUtf8, int32_t cStageSettings::*value, int min,
                     int max, std::string_view id) {
-    rows.push_back(ctl::CheckRow<cEdStage>(labelUtf8, On));
+    rows.push_back(ctl::CheckRow<cEdStage>(labelUtf8, On).Named(std::string(id) + "On"));
     rows.push_back(ctl::ValueRow<cEdStage>("", value, min, max, 1, IsOn<On>).Beside().Named(id));
-}
-
-// A value with the words that qualify it after the box.
-Row Noted(Row row, std::string_view noteUtf8) {
-    row.suffix = text::Sjis(noteUtf8);
-    return row;
 }
 
 std::vector<Row> BasicRows() {
@@ -76,9 +70,10 @@ std::vector<Row> BasicRows() {
         ValueRow<cEdStage>("", &S::m_TimeLimit, 1, 999, 1, IsOn<&S::m_TimeLimitOn>).Beside(),
         ValueRow<cEdStage>("警告音の開始時間", &S::m_WarningTime, 0, 999, 1, IsOn<&S::m_TimeLimitOn>).Beside(),
         ctl::GroupRow<cEdStage>(""),
-        Noted(ValueRow<cEdStage>("重力", &S::m_Gravity, 0.1, 1.0, 0.1), "※「0.4」以外での動作は無保障"),
-        Noted(ValueRow<cEdStage>("主人公の連続ダメージ無効化時間(1/60s)", &S::m_PlayerInvincible, 0, 9999),
-              "※衝撃も無効化"),
+        ValueRow<cEdStage>("重力", &S::m_Gravity, 0.1, 1.0, 0.1),
+        ctl::NoteRow<cEdStage>("※「0.4」以外での動作は無保障"),
+        ValueRow<cEdStage>("主人公の連続ダメージ無効化時間(1/60s)", &S::m_PlayerInvincible, 0, 9999),
+        ctl::NoteRow<cEdStage>("※衝撃も無効化"),
         ValueRow<cEdStage>("主人公の同一キャラから受ける連続ダメージ無効化時間(1/60s)", &S::m_PlayerSameCharaInvincible,
                            1, 9999),
         ValueRow<cEdStage>("敵の連続ダメージ無効化時間(1/60s)", &S::m_EnemyInvincible, 0, 9999),
@@ -88,7 +83,7 @@ std::vector<Row> BasicRows() {
         CheckRow<cEdStage>("ステータスウインドウを表示する", &S::m_StatusWindow).Named("statusWindow"),
         ctl::DataChoiceRow<cEdStage>("BGM", &S::m_Bgm, BgmRows).Named(kStageBgmRow),
         CheckRow<cEdStage>("ループ再生", &S::m_BgmLoop).Beside(),
-        CheckRow<cEdStage>("ステージのBGMが変わらないなら再生し直さない", &S::m_BgmKeep),
+        CheckRow<cEdStage>("ステージのBGMが変わらないなら再生し直さない", &S::m_BgmKeep).Beside(),
         CheckRow<cEdStage>("ステージクリアの後、決定キーの入力を待たずにシーンの切り替えを行う"
                            "　※ただし、ランキングへ登録できなくなる",
                            &S::m_SkipClearWait),

@@ -117,6 +117,8 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
 QWidget* cStageSettingsSheet::BackgroundList() {
     auto* box = new QWidget;
     m_Backgrounds = new cRecordList(box);
+    // As tall as its lines at first; its box gives it the height its column has left.
+    m_Backgrounds->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     ctl::cListShape shape;
     shape.bExtraLine = true;  // the place to insert at the end
     m_Backgrounds->Bind<cEdBackground>(
