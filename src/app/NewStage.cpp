@@ -91,7 +91,8 @@ cNewStageChoice RememberedNewStageChoice() {
 }
 
 const std::vector<Row>& NewStageRows() {
-    static const std::vector<Row> rows = {TemplateRow(), PaletteChoiceRow(), PaletteFileRow()};
+    static const std::vector<Row> rows = {TemplateRow().Named("template"), PaletteChoiceRow().Named("paletteChoice"),
+                                          PaletteFileRow().Named("paletteFile")};
     return rows;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // A dialog page as rows: each row names its control, its label, the member
-// of the working copy it edits and the rule that enables it. The window side
-// builds one widget per row; loading the working copy into the rows, taking
-// each edit, and applying the rows back run here, through the value, text and
-// combo rules of this folder.
+// of the working copy it edits and the rule that enables it, and where it
+// stands: in a group's box, on a line of its own or beside the row before.
+// The window side builds the widgets; loading the working copy into the
+// rows, taking each edit, and applying the rows back run here, through the
+// value, text and combo rules of this folder. A window addresses a row by
+// its name (`id`), never by its place in the table.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +29,15 @@ enum class eRowControl : uint8_t {
     kDataChoice,  // a combo of a project list, read when the page opens; position p stores base + p
     kText,        // a text box; with a file choice, a "参照" button beside it
     kNote,        // a line of explanation, bound to nothing
+    kGroup,       // a caption: the rows after it, up to the next group, stand in its box
+    kSlot,        // a place the window fills with a control of its own (a list)
+};
+
+// Where a row stands in its box.
+enum class eRowPlace : uint8_t {
+    kLine,       // a line of its own: the label, then the control
+    kBeside,     // on the line of the row before, after it: its label, then its control
+    kHeadsNext,  // a check box in front of the next row's label
 };
 
 // The file dialog behind a "参照" button (texts Shift-JIS; the folder below the project).
@@ -41,7 +53,7 @@ struct cDialogRow {
     eRowControl control = eRowControl::kValue;
     std::string label;  // Shift-JIS
     std::string tooltip;
-    cValueSpec valueSpec;                              // kValue
+    cValueRange valueRange;                            // kValue
     const text::cTextTable* words = nullptr;           // kChoice
     cComboMap choiceMap;                               // kChoice; kDataChoice: its base only
     std::vector<std::string> (*listRows)() = nullptr;  // kDataChoice
@@ -55,7 +67,23 @@ struct cDialogRow {
     std::function<std::string(const R&)> getText;  // kText
     std::function<void(R&, const std::string&)> setText;
     bool (*enabled)(const R&) = nullptr;  // none: always enabled
-    bool bHeadsNext = false;              // kCheck: shown before the next row's label, on its line
+    std::string id;                       // the name a window addresses the row by; empty: none
+    eRowPlace place = eRowPlace::kLine;
+    bool bGrows = false;  // kSlot: takes the height its box has left
+
+    cDialogRow Named(std::string_view name) && {
+        id = name;
+        return std::move(*this);
+    }
+    cDialogRow Beside() && {
+        place = eRowPlace::kBeside;
+        return std::move(*this);
+    }
+    // The words after the control (a unit, a remark).
+    cDialogRow WordsAfter(std::string_view wordsUtf8) && {
+        suffix = text::Sjis(wordsUtf8);
+        return std::move(*this);
+    }
 };
 
 // What one row's control holds.
@@ -98,7 +126,7 @@ template <class R = void, class C, class M>
 cDialogRow<tRowOwner<R, C>> ValueRow(std::string_view labelUtf8, M C::*member, double min, double max, double step = 1,
                                      cEnableRule<tRowOwner<R, C>> enabled = nullptr) {
     cDialogRow<tRowOwner<R, C>> row = BoundRow<R>(eRowControl::kValue, labelUtf8, member, enabled);
-    row.valueSpec = SpecFor<M>(min, max, step);
+    row.valueRange = RangeFor<M>(min, max, step);
     return row;
 }
 
@@ -145,6 +173,26 @@ cDialogRow<R> NoteRow(std::string_view textUtf8) {
     return row;
 }
 
+// The caption of a box holding the rows after it.
+template <class R>
+cDialogRow<R> GroupRow(std::string_view captionUtf8) {
+    cDialogRow<R> row;
+    row.control = eRowControl::kGroup;
+    row.label = text::Sjis(captionUtf8);
+    return row;
+}
+
+// A place named `id` for a control of the window's own; `grows` when it
+// takes the height left in its box.
+template <class R>
+cDialogRow<R> SlotRow(std::string_view id, bool grows) {
+    cDialogRow<R> row;
+    row.control = eRowControl::kSlot;
+    row.id = id;
+    row.bGrows = grows;
+    return row;
+}
+
 // A combo whose lines follow the working copy: position p stores base + p.
 template <class R, class C, class M>
 cDialogRow<R> LinesChoiceRow(std::string_view labelUtf8, M C::*member,
@@ -154,6 +202,26 @@ cDialogRow<R> LinesChoiceRow(std::string_view labelUtf8, M C::*member,
     row.linesOf = std::move(linesOf);
     row.choiceMap.base = base;
     return row;
+}
+
+// The place of the row named `id`.
+template <class R>
+std::optional<std::size_t> FindRow(const std::vector<cDialogRow<R>>& rows, std::string_view id) {
+    if (id.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == id) return i;
+    }
+    return std::nullopt;
+}
+
+// A name two rows of `rows` share (a window could reach only one of them);
+// empty when every name is unique.
+template <class R>
+std::string RepeatedRowId(const std::vector<cDialogRow<R>>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].id.empty() && FindRow(rows, rows[i].id) != i) return rows[i].id;
+    }
+    return {};
 }
 
 // The words of a kChoice or kDataChoice row, as the combo lists them for `r`.
@@ -180,7 +248,7 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
             c.checked = row.get(r) != 0;
             break;
         case eRowControl::kValue:
-            c.value = ShowValue(row.valueSpec, row.get(r));
+            c.value = ShowValue(row.valueRange, row.get(r));
             break;
         case eRowControl::kChoice: {
             const double v = row.get(r);
@@ -197,6 +265,8 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
             c.text = OpenTextField(row.textLimits, row.getText(r));
             break;
         case eRowControl::kNote:
+        case eRowControl::kGroup:
+        case eRowControl::kSlot:
             break;
     }
     return c;
@@ -212,7 +282,7 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
             row.set(r, c.checked ? 1 : 0);
             break;
         case eRowControl::kValue:
-            row.set(r, ValueToApply(row.valueSpec, c.value));
+            row.set(r, ValueToApply(row.valueRange, c.value));
             break;
         case eRowControl::kChoice:
             if (c.choice >= 0 && row.words && c.choice < static_cast<int>(row.words->Size())) {
@@ -227,6 +297,8 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
             row.setText(r, c.text.text);
             break;
         case eRowControl::kNote:
+        case eRowControl::kGroup:
+        case eRowControl::kSlot:
             break;
     }
 }

@@ -5,7 +5,7 @@
 
 namespace ctl {
 
-cValueSpec CountSpec(const cListShape& shape) { return SpecFor<int32_t>(shape.minCount, shape.maxCount); }
+cValueRange CountRange(const cListShape& shape) { return RangeFor<int32_t>(shape.minCount, shape.maxCount); }
 
 std::optional<cCountLoss> CountLoss(const cListShape& shape, std::size_t size, int newCount) {
     const int shown = ShownCount(shape, size);

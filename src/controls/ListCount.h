@@ -12,7 +12,7 @@
 namespace ctl {
 
 // The box: the number of shown records, minCount..maxCount, step 1.
-cValueSpec CountSpec(const cListShape& shape);
+cValueRange CountRange(const cListShape& shape);
 
 // The dialog's caption, "データ数" (Shift-JIS).
 std::string CountDialogCaption();

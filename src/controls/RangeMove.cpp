@@ -12,8 +12,8 @@ const std::string& RangeMoveText(eRangeText which) {
     return texts[static_cast<long long>(which)];
 }
 
-cValueSpec RangeEndSpec(std::size_t size) { return SpecFor<int32_t>(1, static_cast<double>(size) - 1); }
+cValueRange RangeEndBounds(std::size_t size) { return RangeFor<int32_t>(1, static_cast<double>(size) - 1); }
 
-cValueSpec RangeDestSpec(std::size_t size) { return SpecFor<int32_t>(1, static_cast<double>(size)); }
+cValueRange RangeDestBounds(std::size_t size) { return RangeFor<int32_t>(1, static_cast<double>(size)); }
 
 }  // namespace ctl

@@ -29,8 +29,8 @@ struct cRangeMove {
 
 // The boxes of a list of `size` entries: from and to 1 .. size-1, the
 // destination 1 .. size.
-cValueSpec RangeEndSpec(std::size_t size);
-cValueSpec RangeDestSpec(std::size_t size);
+cValueRange RangeEndBounds(std::size_t size);
+cValueRange RangeDestBounds(std::size_t size);
 
 // The destination box is used by move and copy only.
 inline bool RangeDestEnabled(eRangeOp op) { return op != eRangeOp::kDelete; }

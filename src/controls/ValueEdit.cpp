@@ -58,17 +58,19 @@ double RoundToDecimals(double value, int decimals) {
     return std::strtod(buffer, nullptr);
 }
 
-double ClampToRange(const cValueSpec& valueSpec, double value) { return std::max(valueSpec.min, std::min(valueSpec.max, value)); }
+double ClampToRange(const cValueRange& valueRange, double value) {
+    return std::max(valueRange.min, std::min(valueRange.max, value));
+}
 
 // Between zero and the range, on its side: more digits move the value toward it.
-bool ShortOfRange(const cValueSpec& valueSpec, const cParsedValue& p) {
+bool ShortOfRange(const cValueRange& valueRange, const cParsedValue& p) {
     const bool negative = !p.cleaned.empty() && p.cleaned[0] == '-';
-    return negative ? p.value > valueSpec.max : p.value < valueSpec.min;
+    return negative ? p.value > valueRange.max : p.value < valueRange.min;
 }
 
 // The text a value is shown with when nothing typed stands in its place.
-cValueText Shown(const cValueSpec& valueSpec, double value) {
-    return {FormatValue(valueSpec, ClampToRange(valueSpec, value)), {}, false};
+cValueText Shown(const cValueRange& valueRange, double value) {
+    return {FormatValue(valueRange, ClampToRange(valueRange, value)), {}, false};
 }
 
 }  // namespace
@@ -83,21 +85,21 @@ int StepDecimals(double step) {
     return 10 - zeros;
 }
 
-int cValueSpec::Decimals() const { return IsFloating() ? StepDecimals(step) : 0; }
+int cValueRange::Decimals() const { return IsFloating() ? StepDecimals(step) : 0; }
 
-double cValueSpec::EmptyValue() const { return std::max(min, 0.0); }
+double cValueRange::EmptyValue() const { return std::max(min, 0.0); }
 
-cParsedValue ParseValueText(const cValueSpec& valueSpec, std::string_view text) {
+cParsedValue ParseValueText(const cValueRange& valueRange, std::string_view text) {
     cParsedValue p;
     p.cleaned = Clean(text);
     if (p.cleaned.empty()) {
         p.bEmpty = true;
-        p.value = valueSpec.EmptyValue();
+        p.value = valueRange.EmptyValue();
         return p;
     }
-    const cLimits limits = TypeLimits(valueSpec.type);
-    if (valueSpec.IsFloating()) {
-        p.value = RoundToDecimals(std::strtod(p.cleaned.c_str(), nullptr), valueSpec.Decimals());
+    const cLimits limits = TypeLimits(valueRange.type);
+    if (valueRange.IsFloating()) {
+        p.value = RoundToDecimals(std::strtod(p.cleaned.c_str(), nullptr), valueRange.Decimals());
         p.value = std::clamp(p.value, limits.low, limits.high);
         p.typed = p.cleaned;
         return p;
@@ -106,48 +108,48 @@ cParsedValue ParseValueText(const cValueSpec& valueSpec, std::string_view text) 
     if (p.cleaned == "-") {
         p.typed = "-";
     } else if (p.cleaned[0] == '-' && ReadInteger(p.cleaned.substr(1)) == v) {
-        p.typed = "-" + FormatValue(valueSpec, v);  // "-0" while a negative number is being typed
+        p.typed = "-" + FormatValue(valueRange, v);  // "-0" while a negative number is being typed
     }
     p.value = std::clamp(v, limits.low, limits.high);
     if (p.value != v) p.typed.clear();
     return p;
 }
 
-std::string FormatValue(const cValueSpec& valueSpec, double value) {
+std::string FormatValue(const cValueRange& valueRange, double value) {
     char buffer[400];
-    if (valueSpec.IsFloating()) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", valueSpec.Decimals(), value);
+    if (valueRange.IsFloating()) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", valueRange.Decimals(), value);
     } else {
         std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
     }
     return buffer;
 }
 
-cValueText ShowValue(const cValueSpec& valueSpec, double value) { return Shown(valueSpec, value); }
+cValueText ShowValue(const cValueRange& valueRange, double value) { return Shown(valueRange, value); }
 
-cValueText EditValueText(const cValueSpec& valueSpec, std::string_view newText) {
-    const cParsedValue p = ParseValueText(valueSpec, newText);
+cValueText EditValueText(const cValueRange& valueRange, std::string_view newText) {
+    const cParsedValue p = ParseValueText(valueRange, newText);
     if (p.bEmpty) return {p.cleaned, {}, true};
-    const double clamped = ClampToRange(valueSpec, p.value);
+    const double clamped = ClampToRange(valueRange, p.value);
     // "9" on the way to "90" in a 30..120 box: more digits can still reach the
     // range, so the text waits for them; leaving the box or applying settles it.
-    if (clamped != p.value && ShortOfRange(valueSpec, p)) return {p.cleaned, p.typed, false};
-    if (clamped != p.value) return Shown(valueSpec, clamped);
+    if (clamped != p.value && ShortOfRange(valueRange, p)) return {p.cleaned, p.typed, false};
+    if (clamped != p.value) return Shown(valueRange, clamped);
     if (!p.typed.empty()) return {p.typed, p.typed, false};
-    return Shown(valueSpec, p.value);
+    return Shown(valueRange, p.value);
 }
 
-cValueText LeaveValueText(const cValueSpec& valueSpec, const cValueText& box) {
-    return Shown(valueSpec, ParseValueText(valueSpec, box.text).value);
+cValueText LeaveValueText(const cValueRange& valueRange, const cValueText& box) {
+    return Shown(valueRange, ParseValueText(valueRange, box.text).value);
 }
 
-cValueText SpinValueText(const cValueSpec& valueSpec, const cValueText& box, int steps) {
-    return Shown(valueSpec, ParseValueText(valueSpec, box.text).value + valueSpec.step * steps);
+cValueText SpinValueText(const cValueRange& valueRange, const cValueText& box, int steps) {
+    return Shown(valueRange, ParseValueText(valueRange, box.text).value + valueRange.step * steps);
 }
 
-double ValueToApply(const cValueSpec& valueSpec, const cValueText& box) {
-    const cLimits limits = TypeLimits(valueSpec.type);
-    return std::clamp(ClampToRange(valueSpec, ParseValueText(valueSpec, box.text).value), limits.low, limits.high);
+double ValueToApply(const cValueRange& valueRange, const cValueText& box) {
+    const cLimits limits = TypeLimits(valueRange.type);
+    return std::clamp(ClampToRange(valueRange, ParseValueText(valueRange, box.text).value), limits.low, limits.high);
 }
 
 std::string TypedValueChars(std::string_view utf8) {

@@ -32,7 +32,7 @@ constexpr eValueType ValueTypeOf() {
 
 // A box: the member's type, the range the dialog allows and the up-down step.
 // Every value of the member types is exact in a double.
-struct cValueSpec {
+struct cValueRange {
     eValueType type = eValueType::kInt32;
     double min = 0;
     double max = 0;
@@ -46,7 +46,7 @@ struct cValueSpec {
 };
 
 template <class T>
-cValueSpec SpecFor(double min, double max, double step = 1) {
+cValueRange RangeFor(double min, double max, double step = 1) {
     return {ValueTypeOf<T>(), min, max, step};
 }
 
@@ -71,28 +71,28 @@ struct cParsedValue {
     std::string typed;
     bool bEmpty = false;
 };
-cParsedValue ParseValueText(const cValueSpec& valueSpec, std::string_view text);
+cParsedValue ParseValueText(const cValueRange& valueRange, std::string_view text);
 
 // The value in the box's format ("%d", or with Decimals() places).
-std::string FormatValue(const cValueSpec& valueSpec, double value);
+std::string FormatValue(const cValueRange& valueRange, double value);
 
 // The box showing a value (opening the dialog, a refresh): held inside the range.
-cValueText ShowValue(const cValueSpec& valueSpec, double value);
+cValueText ShowValue(const cValueRange& valueRange, double value);
 
 // After every edit of the text: a value beyond the range is replaced by the
 // limit at once; a partly typed negative number or fraction stays as typed.
-cValueText EditValueText(const cValueSpec& valueSpec, std::string_view newText);
+cValueText EditValueText(const cValueRange& valueRange, std::string_view newText);
 
 // Focus lost: an empty box shows EmptyValue(), any other the value normalised.
-cValueText LeaveValueText(const cValueSpec& valueSpec, const cValueText& box);
+cValueText LeaveValueText(const cValueRange& valueRange, const cValueText& box);
 
 // The up-down buttons: `steps` steps up (negative: down) from the value shown,
 // held inside the range.
-cValueText SpinValueText(const cValueSpec& valueSpec, const cValueText& box, int steps);
+cValueText SpinValueText(const cValueRange& valueRange, const cValueText& box, int steps);
 
 // What OK writes into the member: the value shown, inside the range, also
 // when the box still holds an unfinished entry such as a lone "-".
-double ValueToApply(const cValueSpec& valueSpec, const cValueText& box);
+double ValueToApply(const cValueRange& valueRange, const cValueText& box);
 
 // Characters typed or composed for a number box: ASCII and full-width digits,
 // minus signs and full stops become '0'-'9', '-' and '.'; everything else is

@@ -18,11 +18,12 @@ std::vector<std::string> FlowGroups() { return Letters(FlowGroupText); }
 std::vector<ctl::cDialogRow<cEdFlow>> FlowHeadRows() {
     // The group comes before the timing: a new timing other than "常時" then
     // clears the group the page still shows.
-    ctl::cDialogRow<cEdFlow> timing = ctl::ChoiceRow("タイミング", &cEdFlow::m_Timing, TimingTexts());
+    ctl::cDialogRow<cEdFlow> timing =
+        ctl::ChoiceRow("タイミング", &cEdFlow::m_Timing, TimingTexts()).Named(kFlowTimingRow);
     timing.set = [](cEdFlow& flow, double v) { flow.SetTiming(static_cast<int>(v)); };
     return {
-        ctl::DataChoiceRow("ID", &cEdFlow::m_ID, FlowIds),
-        ctl::DataChoiceRow("グループ", &cEdFlow::m_Group, FlowGroups),
+        ctl::DataChoiceRow("ID", &cEdFlow::m_ID, FlowIds).Named(kFlowIdRow),
+        ctl::DataChoiceRow("グループ", &cEdFlow::m_Group, FlowGroups).Named(kFlowGroupRow),
         timing,
         ctl::CheckRow("テストプレイ専用", &cEdFlow::m_TestPlayOnly),
     };

@@ -2,6 +2,7 @@
 // The fields of the selected flow on the flow page, as rows in three groups:
 // the flow's head (ID, group, timing, test play), beside its conditions, and
 // beside its key conditions. Which of them are usable is FlowPageState's.
+#include <string_view>
 #include <vector>
 
 #include "controls/DialogRow.h"
@@ -11,6 +12,7 @@ std::vector<ctl::cDialogRow<cEdFlow>> FlowHeadRows();
 std::vector<ctl::cDialogRow<cEdFlow>> FlowCondRows();
 std::vector<ctl::cDialogRow<cEdFlow>> FlowKeyRows();
 
-// Positions of the head rows the page enables by FlowPageState.
-inline constexpr std::size_t kFlowIdRow = 0;
-inline constexpr std::size_t kFlowGroupRow = 1;
+// The head rows the page enables by FlowPageState, and the timing's.
+inline constexpr std::string_view kFlowIdRow = "id";
+inline constexpr std::string_view kFlowGroupRow = "group";
+inline constexpr std::string_view kFlowTimingRow = "timing";

@@ -26,6 +26,8 @@ cond::cValueRange PressMaxRange(const cEdKeyCond& k) {
 }
 
 void ApplyValueRules(cEdKeyCond& k) {
+    // A short key list (an old or damaged file) reads as ignored keys.
+    if (k.m_Keys.size() < static_cast<std::size_t>(kKeyCount)) k.m_Keys.resize(kKeyCount, kKeyIgnored);
     if (!PressTimesEnabled(k)) return;
     k.m_PressMin = Clamped(k.m_PressMin, PressMinRange());
     k.m_PressMax = Clamped(k.m_PressMax, PressMaxRange(k));

@@ -19,8 +19,9 @@ bool PressTimesEnabled(const cEdKeyCond& k);
 cond::cValueRange PressMinRange();
 cond::cValueRange PressMaxRange(const cEdKeyCond& k);
 
-// Keeps the press times inside their ranges while they are in use; with
-// "1～∞" on they stay as stored. Run when the dialog opens and after each change.
+// Gives a short key list a state for every key (ignored), and keeps the
+// press times inside their ranges while they are in use; with "1～∞" on they
+// stay as stored. Run when the dialog opens and after each change.
 void ApplyValueRules(cEdKeyCond& k);
 
 // Values chosen in the dialog, then the value rules.

@@ -25,13 +25,13 @@ const std::vector<ctl::cDialogRow<cBitmapConvertSettings>>& BitmapConvertRows() 
     using ctl::CheckRow;
     using ctl::ValueRow;
     static const std::vector<Row> rows = {
-        CheckRow("透過色を使用している", &S::m_UseTransparent),
-        ValueRow("", &S::m_TransparentNumber, 0, 255, 1, TransparentOn),
-        CheckRow("線色を置換する", &S::m_ReplaceLine),
-        ValueRow("入力", &S::m_LineIn, 0, 255, 1, LineOn),
-        ValueRow("出力 (10～15を推奨)", &S::m_LineOut, 0, 255, 1, LineOn),
-        OutputFolderRow(),
-        CheckRow("入力と同じ（※上書きする）", &S::m_Overwrite),
+        CheckRow("透過色を使用している", &S::m_UseTransparent).Named("useTransparent"),
+        ValueRow("", &S::m_TransparentNumber, 0, 255, 1, TransparentOn).Beside().Named(kBitmapColourRows[0]),
+        CheckRow("線色を置換する", &S::m_ReplaceLine).Named("replaceLine"),
+        ValueRow("入力", &S::m_LineIn, 0, 255, 1, LineOn).Named(kBitmapColourRows[1]),
+        ValueRow("出力 (10～15を推奨)", &S::m_LineOut, 0, 255, 1, LineOn).Beside().Named(kBitmapColourRows[2]),
+        OutputFolderRow().Named("folder"),
+        CheckRow("入力と同じ（※上書きする）", &S::m_Overwrite).Named("overwrite"),
     };
     return rows;
 }

@@ -64,9 +64,10 @@ tObjectPage<C> PageOne() {
     page.push_back(InheritBox<C>());
 
     cObjectBox<C> basic{text::Sjis("基本"), {}};
-    AddGroup<0, C>(basic.rows, {ctl::TextRow<D>("キャラ名", &C::m_Name, ctl::cTextLimits::SingleLine(20, false))});
+    AddGroup<0, C>(basic.rows,
+                   {ctl::TextRow<D>("キャラ名", &C::m_Name, ctl::cTextLimits::SingleLine(20, false)).Named("name")});
     AddGroup<1, C>(basic.rows, {ChoiceRow<D>("操作", &C::m_Control, Controls())});
-    AddGroup<2, C>(basic.rows, {ValueRow<D>("勢力", &C::m_Faction, 0, 7)});
+    AddGroup<2, C>(basic.rows, {ValueRow<D>("勢力", &C::m_Faction, 0, 7).Named("faction")});
     AddGroup<3, C>(basic.rows, {ValueRow<D>("キャラID", &C::m_CharaID, 0, 99)});
     page.push_back(basic);
 
@@ -122,7 +123,7 @@ tObjectPage<C> PageThree() {
     using namespace objrows;
     tObjectPage<C> page;
     cObjectBox<C> power{text::Sjis("能力"), {}};
-    AddGroup<23, C>(power.rows, {ValueRow<D>("HP", &C::m_HP, 1, 999999)});
+    AddGroup<23, C>(power.rows, {ValueRow<D>("HP", &C::m_HP, 1, 999999).Named("hp")});
     AddGroup<24, C>(power.rows, {ValueRow<D>("SP", &C::m_SP, 0, 999999)});
     AddGroup<25, C>(power.rows, {ChoiceRow<D>("体当たりの当たり判定範囲", &C::m_BodyHitRange, BodyHitRanges())});
     AddGroup<26, C>(power.rows, {ValueRow<D>("体当たりの威力", &C::m_BodyPower, -999999, 999999)});

@@ -5,6 +5,7 @@
 // appearance conditions, the flows, the effects) and the pictures are the
 // window's, which the boxes point out.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/DialogRow.h"
@@ -26,6 +27,39 @@ struct cObjectBox {
 
 template <class T>
 using tObjectPage = std::vector<cObjectBox<T>>;
+
+// The names the window reaches in a page's rows: the graphic's and the
+// mark's number rows, and the places of the lists.
+inline constexpr std::string_view kGraphicRowId = "graphic";
+inline constexpr std::string_view kMarkRowId = "mark";
+inline constexpr std::string_view kCondsSlotId = "conds";
+inline constexpr std::string_view kFlowsSlotId = "flows";
+inline constexpr std::string_view kEffectsSlotId = "effects";
+// The boxes of a page stand in two columns.
+inline constexpr int kObjectPageColumns = 2;
+
+// A page as one table of rows: each box a group, its lists in slots under
+// its rows (the appearance conditions under the caption "出現条件").
+template <class T>
+std::vector<tObjectRow<T>> ObjectPageRows(const tObjectPage<T>& page) {
+    std::vector<tObjectRow<T>> rows;
+    for (const cObjectBox<T>& box : page) {
+        rows.push_back(ctl::GroupRow<cObjectDraft<T>>(""));
+        rows.back().label = box.title;
+        for (std::size_t i = 0; i < box.rows.size(); ++i) {
+            rows.push_back(box.rows[i]);
+            if (static_cast<int>(i) == box.graphicRow) rows.back().id = kGraphicRowId;
+            if (static_cast<int>(i) == box.markRow) rows.back().id = kMarkRowId;
+        }
+        if (box.bConds) {
+            rows.push_back(ctl::NoteRow<cObjectDraft<T>>("出現条件"));
+            rows.push_back(ctl::SlotRow<cObjectDraft<T>>(kCondsSlotId, true));
+        }
+        if (box.bFlows) rows.push_back(ctl::SlotRow<cObjectDraft<T>>(kFlowsSlotId, true));
+        if (box.bEffects) rows.push_back(ctl::SlotRow<cObjectDraft<T>>(kEffectsSlotId, true));
+    }
+    return rows;
+}
 
 const tObjectPage<cEdBlock>& BlockPage();
 inline constexpr int kCharaRowPages = 3;  // page "4" is the behaviour

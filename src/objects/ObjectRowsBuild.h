@@ -2,6 +2,7 @@
 // What the row tables of the three object dialogs share: the inheritance
 // rows, the group's enabling rule and the words more than one of them lists.
 #include <span>
+#include <string>
 
 #include "flow/CommandParamsWords.h"
 #include "objects/ObjectRows.h"
@@ -30,6 +31,7 @@ tObjectRow<T> InheritRow(std::size_t group, std::string_view labelUtf8, bool hea
     tObjectRow<T> row;
     row.control = ctl::eRowControl::kCheck;
     row.label = text::Sjis(labelUtf8);
+    row.id = "inherit" + std::to_string(group);
     row.get = [group](const cObjectDraft<T>& d) { return group < d.m_bbInherit.size() ? d.m_bbInherit[group] : 0.0; };
     row.set = [group](cObjectDraft<T>& d, double v) {
         // A short vector (from an old file) grows only when a flag is set.
@@ -40,7 +42,7 @@ tObjectRow<T> InheritRow(std::size_t group, std::string_view labelUtf8, bool hea
         d.m_bbInherit[group] = v != 0 ? 1 : 0;
     };
     row.enabled = MayInheritDraft<T>;
-    row.bHeadsNext = heads;
+    if (heads) row.place = ctl::eRowPlace::kHeadsNext;
     return row;
 }
 

@@ -20,16 +20,16 @@ const std::vector<ctl::cDialogRow<cEdBackground>>& BackgroundRows() {
     using ctl::CheckRow;
     using ctl::ValueRow;
     static const std::vector<Row> rows = {
-        CheckRow("最初から表示", &cEdBackground::shownFromStart),
-        ImageRow(),
-        CheckRow("色で指定", &cEdBackground::useColour),
-        ValueRow("色番号", &cEdBackground::colourNumber, 16, 207, 1, ColourOn),
-        CheckRow("キャラより手前に表示", &cEdBackground::inFrontOfCharas),
-        ValueRow("横スクロールの速度", &cEdBackground::scrollSpeedX, -640, 640, 0.01, PictureOn),
-        CheckRow("オートスクロール", &cEdBackground::autoScrollX, PictureOn),
-        ValueRow("縦スクロールの速度", &cEdBackground::scrollSpeedY, -480, 480, 0.01, PictureOn),
-        CheckRow("オートスクロール", &cEdBackground::autoScrollY, PictureOn),
-        ctl::NoteRow<cEdBackground>("※1.00でプレイヤーと等速（オートスクロールOFFの場合）"),
+        CheckRow("最初から表示", &cEdBackground::shownFromStart).Named("shown"),
+        ImageRow().Named("image"),
+        CheckRow("色で指定", &cEdBackground::useColour).Named("useColour"),
+        ValueRow("色番号", &cEdBackground::colourNumber, 16, 207, 1, ColourOn).Beside().Named(kBackgroundColourRow),
+        CheckRow("キャラより手前に表示", &cEdBackground::inFrontOfCharas).Named("inFront"),
+        ValueRow("横スクロールの速度", &cEdBackground::scrollSpeedX, -640, 640, 0.01, PictureOn).Named("speedX"),
+        CheckRow("オートスクロール", &cEdBackground::autoScrollX, PictureOn).Beside().Named("autoX"),
+        ValueRow("縦スクロールの速度", &cEdBackground::scrollSpeedY, -480, 480, 0.01, PictureOn).Named("speedY"),
+        CheckRow("オートスクロール", &cEdBackground::autoScrollY, PictureOn).Beside().Named("autoY"),
+        ctl::NoteRow<cEdBackground>("※1.00でプレイヤーと等速（オートスクロールOFFの場合）").Named("note"),
     };
     return rows;
 }

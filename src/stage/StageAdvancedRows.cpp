@@ -31,14 +31,15 @@ void AddVanishGroup(std::vector<Row>& rows, const char* nameUtf8, std::size_t gr
         {"画面上端＋", "(bl)より上なら消滅", &cEdAutoVanish::topEnabled, &cEdAutoVanish::topDistance},
         {"画面下端＋", "(bl)より下なら消滅", &cEdAutoVanish::bottomEnabled, &cEdAutoVanish::bottomDistance},
     }};
-    rows.push_back(ctl::NoteRow<cEdStage>(nameUtf8));
+    rows.push_back(ctl::GroupRow<cEdStage>(nameUtf8));
     for (const cVanishEdge& edge : edges) {
         Row check = VanishRow(ctl::eRowControl::kCheck, group, edge.enabled);
         check.label = text::Sjis(edge.labelUtf8);
         rows.push_back(std::move(check));
         Row distance = VanishRow(ctl::eRowControl::kValue, group, edge.distance);
-        distance.valueSpec = ctl::SpecFor<int32_t>(0, 99);
+        distance.valueRange = ctl::RangeFor<int32_t>(0, 99);
         distance.suffix = text::Sjis(edge.suffixUtf8);
+        distance.place = ctl::eRowPlace::kBeside;
         rows.push_back(std::move(distance));
     }
 }
@@ -47,14 +48,14 @@ std::vector<Row> AdvancedRows() {
     using S = cStageSettings;
     using ctl::NoteRow;
     std::vector<Row> rows = {
-        ctl::ValueRow<cEdStage>("フレームレート", &S::m_FrameRate, 30, 120),
+        ctl::ValueRow<cEdStage>("フレームレート", &S::m_FrameRate, 30, 120).Named("frameRate"),
         NoteRow<cEdStage>(
             "※「60」を推奨。\n"
             "※Direct3D使用時は垂直同期が有効（System.iniで「VSync」が「0」以外）だと「60」で固定される。"),
-        ctl::ChoiceRow<cEdStage>("当たり判定レベル", &S::m_CollisionLevel, CollisionLevels(), ctl::cComboMap{1, {}}),
-        NoteRow<cEdStage>("※「レベル10」以外での動作は無保障（詳細はヘルプを参照）"),
-        ctl::ChoiceRow<cEdStage>("キャラ対ショットの当たり判定精度", &S::m_ShotPrecision, ShotPrecisions()),
-        NoteRow<cEdStage>("※「最大」以外での動作は無保障（詳細はヘルプを参照）"),
+        ctl::ChoiceRow<cEdStage>("当たり判定レベル", &S::m_CollisionLevel, CollisionLevels(), ctl::cComboMap{1, {}})
+            .WordsAfter("※「レベル10」以外での動作は無保障（詳細はヘルプを参照）"),
+        ctl::ChoiceRow<cEdStage>("キャラ対ショットの当たり判定精度", &S::m_ShotPrecision, ShotPrecisions())
+            .WordsAfter("※「最大」以外での動作は無保障（詳細はヘルプを参照）"),
         NoteRow<cEdStage>(
             "※「キャラ対ショットの当たり判定精度」が「当たり判定レベル」を超えないようにして下さい。\n"
             "　「当たり判定レベル」 ÷ 「キャラ対ショットの当たり判定精度」　が割り切れるようにして下さい。"),

@@ -13,7 +13,7 @@ Row RangeSideRow(std::string_view labelUtf8, cRange S::*range, int32_t cRange::*
     Row row;
     row.control = ctl::eRowControl::kValue;
     row.label = text::Sjis(labelUtf8);
-    row.valueSpec = ctl::SpecFor<int32_t>(1, max);
+    row.valueRange = ctl::RangeFor<int32_t>(1, max);
     row.get = [range, side](const cEdStage& s) { return ctl::ReadMember(s.*range.*side); };
     row.set = [range, side](cEdStage& s, double v) { ctl::WriteMember(s.*range.*side, v); };
     return row;
@@ -33,20 +33,20 @@ void AddRange(std::vector<Row>& rows, std::string_view labelUtf8, cRange S::*ran
               int max = 32) {
     rows.push_back(RangeSideRow("", range, &cRange::w, max));
     rows.back().label = DefaultedLabel(labelUtf8, range, position);
-    rows.push_back(RangeSideRow("×", range, &cRange::h, max));
-    if (position != nullptr) rows.push_back(ctl::ChoiceRow<cEdStage>("位置", position, RangePositions()));
+    rows.push_back(RangeSideRow("×", range, &cRange::h, max).Beside());
+    if (position != nullptr) rows.push_back(ctl::ChoiceRow<cEdStage>("位置", position, RangePositions()).Beside());
 }
 
 // How the game draws one of the player's ranges.
 void AddLook(std::vector<Row>& rows, int32_t S::*display, int32_t S::*colour) {
     rows.push_back(ctl::ChoiceRow<cEdStage>("表示", display, RangeDisplays()));
-    rows.push_back(ctl::ChoiceRow<cEdStage>("色", colour, RangeColours()));
+    rows.push_back(ctl::ChoiceRow<cEdStage>("色", colour, RangeColours()).Beside());
 }
 
 std::vector<Row> CollisionRows() {
     using ctl::NoteRow;
     std::vector<Row> rows;
-    rows.push_back(NoteRow<cEdStage>("主人公"));
+    rows.push_back(ctl::GroupRow<cEdStage>("主人公"));
     AddRange(rows, "歩行時：対ブロック", &S::m_PlayerWalkBlocks, &S::m_PosPlayerWalkBlocks);
     AddRange(rows, "飛行時：対ブロック", &S::m_PlayerFlyBlocks, &S::m_PosPlayerFlyBlocks);
     AddLook(rows, &S::m_ShowPlayerBlockRange, &S::m_ColourPlayerBlockRange);
@@ -58,24 +58,25 @@ std::vector<Row> CollisionRows() {
     AddRange(rows, "対ショット", &S::m_PlayerShots);
     AddLook(rows, &S::m_ShowShotRange, &S::m_ColourShotRange);
 
-    rows.push_back(NoteRow<cEdStage>("敵"));
+    rows.push_back(ctl::GroupRow<cEdStage>("敵"));
     AddRange(rows, "歩行時：対ブロック", &S::m_EnemyWalkBlocks, &S::m_PosEnemyWalkBlocks);
     AddRange(rows, "飛行時：対ブロック", &S::m_EnemyFlyBlocks, &S::m_PosEnemyFlyBlocks);
     AddRange(rows, "歩行時：対キャラ", &S::m_EnemyWalkCharas, &S::m_PosEnemyWalkCharas);
     AddRange(rows, "飛行時：対キャラ", &S::m_EnemyFlyCharas, &S::m_PosEnemyFlyCharas);
     AddRange(rows, "対ショット", &S::m_EnemyShots);
 
-    rows.push_back(NoteRow<cEdStage>("アイテム"));
+    rows.push_back(ctl::GroupRow<cEdStage>("アイテム"));
     AddRange(rows, "対キャラ", &S::m_ItemCharas);
 
     // Shot ranges are at most 16 dots a side.
-    rows.push_back(NoteRow<cEdStage>("主人公のショット"));
+    rows.push_back(ctl::GroupRow<cEdStage>("主人公のショット"));
     AddRange(rows, "対キャラ", &S::m_PlayerShotCharas, nullptr, 16);
     AddRange(rows, "対ショット", &S::m_PlayerShotShots, nullptr, 16);
-    rows.push_back(NoteRow<cEdStage>("敵のショット"));
+    rows.push_back(ctl::GroupRow<cEdStage>("敵のショット"));
     AddRange(rows, "対キャラ", &S::m_EnemyShotCharas, nullptr, 16);
     AddRange(rows, "対ショット", &S::m_EnemyShotShots, nullptr, 16);
 
+    rows.push_back(ctl::GroupRow<cEdStage>(""));
     rows.push_back(NoteRow<cEdStage>(
         "＜説明＞\nそれぞれ「横」×「縦」の形式で設定します。( )内の値はデフォルト値です。\n"
         "「位置」が指定できないものは全て「中央」です(範囲の中心＝キャラの中心)"

@@ -11,3 +11,4 @@
 #include "stage/Stage.h"
 
 const std::vector<ctl::cDialogRow<cEdStage>>& StageCollisionRows();
+inline constexpr int kStageCollisionColumns = 2;

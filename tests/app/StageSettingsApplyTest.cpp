@@ -123,7 +123,7 @@ TEST_F(StageSettingsApplyTest, ApplyingTheSettingsTakesTheEditedPartsAndTheSize)
 // "再生" stands beside the BGM row and plays its choice, looping as the
 // settings say.
 TEST_F(StageSettingsApplyTest, TheBgmPreviewPlaysTheBgmRowsChoice) {
-    const ctl::cDialogRow<cEdStage>& row = StageBasicRows().at(StageBgmRow());
+    const ctl::cDialogRow<cEdStage>& row = StageBasicRows().at(*ctl::FindRow(StageBasicRows(), kStageBgmRow));
     EXPECT_EQ(row.control, ctl::eRowControl::kDataChoice);
     cEdStage settings;
     row.set(settings, 1);

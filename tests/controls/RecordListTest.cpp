@@ -187,7 +187,7 @@ TEST(RecordListTest, CountChangesWithinItsLimitsAndAsksBeforeDroppingRecords) {
     cListSelection sel;
     ASSERT_TRUE(SetRecordCount<cNote>(kSingle, v, sel, 3, [](std::size_t i) { return cNote{std::to_string(i)}; }));
     EXPECT_EQ(Names(v), "0a23");
-    EXPECT_EQ(CountSpec(kSingle).max, 5);
+    EXPECT_EQ(CountRange(kSingle).max, 5);
 }
 
 TEST(RangeMoveTest, MovesCopiesAndDeletesRunsOfEntries) {
@@ -216,8 +216,8 @@ TEST(RangeMoveTest, MovesCopiesAndDeletesRunsOfEntries) {
     }
     std::vector<cNote> v = Notes("0123");
     EXPECT_FALSE(MoveRange(v, {eRangeOp::kCopyInsert, 1, 2, 1}, 5));  // no room for two more
-    EXPECT_EQ(RangeEndSpec(10).max, 9);
-    EXPECT_EQ(RangeDestSpec(10).max, 10);
+    EXPECT_EQ(RangeEndBounds(10).max, 9);
+    EXPECT_EQ(RangeDestBounds(10).max, 10);
     EXPECT_FALSE(RangeDestEnabled(eRangeOp::kDelete));
     EXPECT_EQ(text::SjisToUtf8(RangeOpWords()[1]), "コピー＆挿入");
 }

@@ -169,4 +169,19 @@ TEST(CondEditTest, KeyConditionPressTimes) {
     EXPECT_EQ(stored.m_PressMax, 30);
 }
 
+// A key list shorter than the keys (an old or damaged file) gets the
+// missing keys as ignored, whatever "1～∞" says; its own states stay.
+TEST(CondEditTest, KeyConditionListIsPaddedToEveryKey) {
+    for (bool anyLength : {false, true}) {
+        cEdKeyCond k;
+        k.m_AnyLength = anyLength ? 1 : 0;
+        k.m_Keys = {kKeyPressed, kKeyIgnored, kKeyReleased};
+        keycond::ApplyValueRules(k);
+        std::vector<uint8_t> expected(kKeyCount, kKeyIgnored);
+        expected[0] = kKeyPressed;
+        expected[2] = kKeyReleased;
+        EXPECT_EQ(k.m_Keys, expected) << anyLength;
+    }
+}
+
 }  // namespace

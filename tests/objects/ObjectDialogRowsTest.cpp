@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Project.h"
+#include "objects/ObjectOwners.h"
 #include "objects/ObjectRows.h"
 #include "objects/SheetPick.h"
 #include "stage/PaletteEntryEditor.h"
@@ -170,8 +173,8 @@ TEST_F(ObjectDialogRowsTest, ChoicesStoreTheirValuesAndNumbersKeepTheirRanges) {
     EXPECT_EQ(block.m_ImmuneFaction, 0);  // faction 0 is a real faction
 
     const auto& actionX = Row(BlockPage(), "X = ");
-    EXPECT_EQ(actionX.valueSpec.min, -999);
-    EXPECT_EQ(actionX.valueSpec.max, 999);
+    EXPECT_EQ(actionX.valueRange.min, -999);
+    EXPECT_EQ(actionX.valueRange.max, 999);
 
     cObjectDraft<cEdChara> chara;
     const auto& giant = Row(CharaPage(1), "巨大化");
@@ -180,8 +183,8 @@ TEST_F(ObjectDialogRowsTest, ChoicesStoreTheirValuesAndNumbersKeepTheirRanges) {
     ctl::ApplyRow(giant, c, chara);
     EXPECT_EQ(chara.m_Giant, 10);
     EXPECT_EQ(ctl::ChoiceTexts(giant, chara)[1], Sjis("×4"));
-    EXPECT_EQ(Row(CharaPage(2), "HP").valueSpec.min, 1);
-    EXPECT_EQ(Row(CharaPage(0), "＋分身値×", 1).valueSpec.min, -640);
+    EXPECT_EQ(Row(CharaPage(2), "HP").valueRange.min, 1);
+    EXPECT_EQ(Row(CharaPage(0), "＋分身値×", 1).valueRange.min, -640);
 
     // The block's obtained item lists the chosen palette's items from entry 1.
     Name(g_Project.m_Stage.m_Palette.m_Items, {"key"});
@@ -241,6 +244,61 @@ TEST(SteppedEntry, NeverReachesEntryZeroOrPassesTheEnd) {
     EXPECT_EQ(SteppedEntry(3, 1, 5), 4u);
     EXPECT_EQ(SteppedEntry(4, 1, 5), std::nullopt);
     EXPECT_EQ(SteppedEntry(1, 1, 2), std::nullopt);
+}
+
+// Whose conditions an object's are, and which palette its entry steps through.
+TEST(ObjectOwners, KindGivesTheConditionOwnerAndContextThePalette) {
+    EXPECT_EQ(CondOwnerOf(kPaletteBlocks), eCondOwner::kBlock);
+    EXPECT_EQ(CondOwnerOf(kPaletteCharas), eCondOwner::kChara);
+    EXPECT_EQ(CondOwnerOf(kPaletteItems), eCondOwner::kItem);
+    EXPECT_EQ(EntryPalette(eObjectContext::kStageEntry), kPaletteStage);
+    EXPECT_EQ(EntryPalette(eObjectContext::kCommonEntry), kPaletteCommon);
+    EXPECT_EQ(EntryPalette(eObjectContext::kPlaced), kPaletteCommon);
+}
+
+// Each page as one table: a group per box, and the names the window reaches
+// (the number rows with their pictures, the lists' slots) once each.
+TEST(ObjectPageRows, EachBoxIsAGroupAndEveryNameIsReachable) {
+    struct cCase {
+        const char* what;
+        std::vector<std::string> rowIds;  // of the whole page, in order
+        std::size_t boxes;
+        std::string repeated;
+        std::vector<std::string_view> wanted;
+    };
+    const auto ids = [](const auto& rows) {
+        std::vector<std::string> named;
+        std::size_t groups = 0;
+        for (const auto& row : rows) {
+            if (!row.id.empty()) named.push_back(row.id);
+            if (row.control == ctl::eRowControl::kGroup) ++groups;
+        }
+        return std::pair{named, groups};
+    };
+    const auto page = [&](const char* what, const auto& table, std::vector<std::string_view> wanted) {
+        const auto rows = ObjectPageRows(table);
+        auto [named, groups] = ids(rows);
+        return cCase{what, named, groups, ctl::RepeatedRowId(rows), std::move(wanted)};
+    };
+    const cCase cases[] = {
+        page("block", BlockPage(), {kGraphicRowId, kMarkRowId, kCondsSlotId, "inherit0", "inherit10"}),
+        page("chara 1", CharaPage(0), {kCondsSlotId, "name", "faction", "inherit8"}),
+        page("chara 2", CharaPage(1), {kGraphicRowId, kMarkRowId, "inherit22"}),
+        page("chara 3", CharaPage(2), {"hp", "inherit35"}),
+        page("chara 4", CharaFlowPage(), {kFlowsSlotId}),
+        page("item 1", ItemPage(0), {kGraphicRowId, kMarkRowId, kCondsSlotId}),
+        page("item 2", ItemPage(1), {kEffectsSlotId}),
+    };
+    const std::size_t boxes[] = {BlockPage().size(),     CharaPage(0).size(), CharaPage(1).size(), CharaPage(2).size(),
+                                 CharaFlowPage().size(), ItemPage(0).size(),  ItemPage(1).size()};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const cCase& c = cases[i];
+        EXPECT_EQ(c.boxes, boxes[i]) << c.what;
+        EXPECT_EQ(c.repeated, "") << c.what;
+        for (std::string_view id : c.wanted) {
+            EXPECT_NE(std::find(c.rowIds.begin(), c.rowIds.end(), id), c.rowIds.end()) << c.what << " " << id;
+        }
+    }
 }
 
 }  // namespace

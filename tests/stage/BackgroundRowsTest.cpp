@@ -28,9 +28,9 @@ TEST(BackgroundRowsTest, RowsLoadEditAndApplyTheBackground) {
     EXPECT_EQ(c[RowOf("画像")].text.text, b.image);
     EXPECT_TRUE(c[RowOf("最初から表示")].checked);
 
-    const cValueSpec& colour = rows[RowOf("色番号")].valueSpec;
+    const cValueRange& colour = rows[RowOf("色番号")].valueRange;
     c[RowOf("色番号")].value = EditValueText(colour, "300");
-    c[RowOf("横スクロールの速度")].value = EditValueText(rows[RowOf("横スクロールの速度")].valueSpec, "-1.257");
+    c[RowOf("横スクロールの速度")].value = EditValueText(rows[RowOf("横スクロールの速度")].valueRange, "-1.257");
     c[RowOf("オートスクロール", 1)].checked = true;
     c[RowOf("画像")].text = EditTextField(kPathField, c[RowOf("画像")].text, {eTextKey::kInsert, "x"}).state;
     ApplyRows(rows, c, b);

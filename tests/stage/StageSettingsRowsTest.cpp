@@ -64,7 +64,7 @@ TEST_F(StageSettingsRowsTest, ThePagesCarryEveryFieldTheyShowOntoAnotherStage) {
                     v = row.get(edited) == 0 ? 1 : 0;
                     break;
                 case eRowControl::kValue: {
-                    const cValueSpec& s = row.valueSpec;
+                    const cValueRange& s = row.valueRange;
                     const int steps = static_cast<int>(std::lround((s.max - s.min) / s.step));
                     v = s.min + ((n * 37 + 5) % (steps + 1)) * s.step;
                     break;
@@ -79,6 +79,8 @@ TEST_F(StageSettingsRowsTest, ThePagesCarryEveryFieldTheyShowOntoAnotherStage) {
                     row.setText(edited, "stage 7");
                     continue;
                 case eRowControl::kNote:
+                case eRowControl::kGroup:
+                case eRowControl::kSlot:
                     continue;
             }
             ++n;
@@ -193,7 +195,7 @@ TEST_F(StageSettingsRowsTest, EnteredValuesSettleInsideTheirRangesAndTheSizeIsRa
     for (const cCase& c : cases) {
         const cDialogRow<cEdStage>& row = (*c.page)[c.row];
         cRowContent content = LoadRow(row, stage);
-        content.value = EditValueText(row.valueSpec, c.typed);
+        content.value = EditValueText(row.valueRange, c.typed);
         ApplyRow(row, content, stage);
         EXPECT_DOUBLE_EQ(row.get(stage), c.stored) << Sjis(row.label) << " " << c.typed;
     }
@@ -204,8 +206,8 @@ TEST_F(StageSettingsRowsTest, EnteredValuesSettleInsideTheirRangesAndTheSizeIsRa
     cStageSizeEntry entry = OpeningSizeEntry();
     EXPECT_EQ(entry.width, 40);
     std::vector<cRowContent> contents = LoadRows(sizeRows, entry);
-    contents[Find(sizeRows, "横幅(20～512)")].value = EditValueText(sizeRows[0].valueSpec, "10");
-    contents[Find(sizeRows, "縦幅(15～512)")].value = EditValueText(sizeRows[2].valueSpec, "0");
+    contents[Find(sizeRows, "横幅(20～512)")].value = EditValueText(sizeRows[0].valueRange, "10");
+    contents[Find(sizeRows, "縦幅(15～512)")].value = EditValueText(sizeRows[2].valueRange, "0");
     contents[1].choice = 1;
     ApplyRows(sizeRows, contents, entry);
     EXPECT_EQ(entry.width, 10);
@@ -264,7 +266,7 @@ TEST(StageBasicRowsTest, DerivedTexts) {
     std::vector<cRowContent> c = LoadRows(rows, stage);
     const std::size_t right = Find(rows, "横スクロールの最大値（右端）を設定 →");
     c[right].checked = true;
-    c[right + 1].value = EditValueText(rows[right + 1].valueSpec, "25");
+    c[right + 1].value = EditValueText(rows[right + 1].valueRange, "25");
     ApplyRows(rows, c, stage);
     EXPECT_EQ(text::SjisToUtf8(HiddenWidthLabel(HiddenWidths(stage, 30, 15)[1])), "隠れる幅 4(bl)");
 

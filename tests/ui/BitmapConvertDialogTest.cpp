@@ -8,6 +8,7 @@
 
 #include "UiTest.h"
 #include "app/Project.h"
+#include "media/BitmapConvertRows.h"
 #include "media/BmpBuilder.h"
 #include "platform/Installed.h"
 #include "platform/Shell.h"
@@ -21,7 +22,9 @@
 class BitmapConvertDialogTest : public QObject {
     Q_OBJECT
 
-    enum : std::size_t { kUseTransparent, kTransparent, kReplaceLine, kLineIn, kLineOut, kFolder, kOverwrite };
+    // The rows by their names.
+    static constexpr std::string_view kTransparent = kBitmapColourRows[0], kLineIn = kBitmapColourRows[1],
+                                      kFolder = "folder", kOverwrite = "overwrite";
 
     platform::cHeadlessShell m_Shell;
     platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};

@@ -17,11 +17,11 @@
 #include "flow/KeyCondEdit.h"
 #include "flow/ListTextFlow.h"
 #include "text/Sjis.h"
-#include "ui/flow/CommandList.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/RowListFrame.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/controls/VariableCombo.h"
+#include "ui/flow/CommandList.h"
 #include "ui/flow/CondDialog.h"
 #include "ui/flow/CondKindChooser.h"
 #include "ui/flow/CondList.h"
@@ -63,7 +63,7 @@ class FlowEditorTest : public QObject {
             window.show();
             QApplication::setActiveWindow(&window);
         }
-        QWidget* Head(std::size_t row) const { return page->HeadFields()->RowControl(row); }
+        QWidget* Head(std::string_view row) const { return page->HeadFields()->RowControl(row); }
     };
 
 private slots:
@@ -78,7 +78,7 @@ private slots:
         std::vector<cEdFlow> flows;
         cPageWindow w(flows);
         QCOMPARE(flows.size(), std::size_t{1});  // an empty list opens with one default flow
-        constexpr std::size_t kTimingRow = 2;
+        constexpr std::string_view kTimingRow = kFlowTimingRow;
         struct cCase {
             int timing;
             bool bGroup;

@@ -16,14 +16,15 @@
 #include "app/Project.h"
 #include "code/CodeMessages.h"
 #include "flow/CommandParamsSpeed.h"
+#include "flow/FlowPageRows.h"
 #include "flow/FlowRecords.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
+#include "ui/controls/RecordList.h"
+#include "ui/controls/RowListFrame.h"
 #include "ui/flow/CommandDialog.h"
 #include "ui/flow/CommandField.h"
 #include "ui/flow/CommandList.h"
-#include "ui/controls/RecordList.h"
-#include "ui/controls/RowListFrame.h"
 #include "ui/flow/CondDialog.h"
 #include "ui/flow/CondKindChooser.h"
 #include "ui/flow/CondList.h"
@@ -94,7 +95,7 @@ class FlowRoundTripTest : public QObject {
         sheet->SetCurrentPage(3);
         ui::cFlowPage* page = sheet->Flows();
         QVERIFY(page);
-        Choose(page->HeadFields()->RowControl(2), kTimingDied);
+        Choose(page->HeadFields()->RowControl(kFlowTimingRow), kTimingDied);
 
         uitest::AnswerModals({[](QWidget* shown) {
             auto* dialog = qobject_cast<ui::cKeyCondDialog*>(shown);

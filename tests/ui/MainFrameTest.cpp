@@ -103,10 +103,10 @@ class MainFrameTest : public QObject {
                           [](QWidget* shown) {
                               auto* dialog = qobject_cast<ui::cNewStageDialog*>(shown);
                               QVERIFY(dialog);
-                              auto* line = dialog->Page().RowControl(0)->findChild<QLineEdit*>();
+                              auto* line = qobject_cast<QLineEdit*>(dialog->Page().RowControl("template"));
                               line->selectAll();
                               QTest::keyClick(line, Qt::Key_Backspace);
-                              qobject_cast<QComboBox*>(dialog->Page().RowControl(1))->setCurrentIndex(2);
+                              qobject_cast<QComboBox*>(dialog->Page().RowControl("paletteChoice"))->setCurrentIndex(2);
                               dialog->accept();
                           });
         QVERIFY(g_Project.m_bStageOpen);

@@ -15,10 +15,10 @@
 #include "flow/CommandDefaults.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
-#include "ui/flow/CommandList.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/flow/CommandList.h"
 #include "ui/framework/RowsPage.h"
 #include "ui/objects/ObjectSheet.h"
 #include "ui/objects/SheetPicker.h"
@@ -39,12 +39,20 @@ class ObjectDialogsTest : public QObject {
     static cEdChara& Placed() { return g_Project.m_Stage.CharaAt(kCell.x(), kCell.y()); }
     static cEdChara& StageEntry() { return g_Project.m_Stage.m_Palette.m_Charas.at(1); }
 
-    // Row `row` of box `box` (in page and box order) of the open dialog.
+    // Row `row` of box `box` (in page and box order) of the open character dialog.
     template <class W>
     static W* Control(ui::cObjectSheetBase* sheet, std::size_t box, std::size_t row) {
-        auto* control = qobject_cast<W*>(sheet->RowsPages().at(box)->RowControl(row));
-        if (!control) qFatal("no such control");
-        return control;
+        for (int page = 0; page < kCharaRowPages; ++page) {
+            const tObjectPage<cEdChara>& boxes = CharaPage(page);
+            if (box >= boxes.size()) {
+                box -= boxes.size();
+                continue;
+            }
+            auto* control = qobject_cast<W*>(sheet->RowsPages().at(page)->RowControl(boxes[box].rows.at(row).id));
+            if (!control) qFatal("no such control");
+            return control;
+        }
+        qFatal("no such box");
     }
     void RightDoubleClick(QPoint cell) {
         uitest::SendCellMouse(*m_Frame->Canvas(), QEvent::MouseButtonDblClick, cell, Qt::RightButton, Qt::RightButton);

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,9 +28,23 @@ class RowsPageTest : public QObject {
     platform::cHeadlessShell m_Shell;
     platform::cInstalled<platform::cShell> m_InstalledShell{m_Shell};
 
+    // A rows page whose rows the tests also reach by their place in the table.
+    template <class R>
+    class cPlacedRows : public ui::cRowsPage<R> {
+    public:
+        cPlacedRows(const std::vector<ctl::cDialogRow<R>>& rows, R& working)
+            : ui::cRowsPage<R>(rows, working), m_Rows(rows) {}
+        QWidget* RowLabel(std::size_t row) const { return ui::cRowsPage<R>::RowLabel(m_Rows.at(row).id); }
+        QWidget* RowControl(std::size_t row) const { return ui::cRowsPage<R>::RowControl(m_Rows.at(row).id); }
+        QPushButton* RowBrowse(std::size_t row) const { return ui::cRowsPage<R>::RowBrowse(m_Rows.at(row).id); }
+
+    private:
+        std::vector<ctl::cDialogRow<R>> m_Rows;
+    };
+
     struct cPage {
         cEdBackground working;
-        ui::cRowsPage<cEdBackground> page;
+        cPlacedRows<cEdBackground> page;
         explicit cPage(const cEdBackground& b) : working(b), page(BackgroundRows(), working) {
             page.show();
             QApplication::setActiveWindow(&page);
@@ -145,6 +160,56 @@ private slots:
         QCOMPARE(p.working.image, ".\\bmp\\back\\night.bmp");
     }
 
+    // Groups become boxes side by side, a row beside another shares its
+    // line, and what the owner adds follows the row's enabling.
+    void GroupsStandInColumnsAndAdditionsFollowTheirRow() {
+        struct cForm {
+            int32_t m_On = 0;
+            int32_t m_Count = 3;
+            int32_t m_Colour = 20;
+        };
+        cForm form;
+        ui::cRowsPage<cForm> page(
+            {ctl::GroupRow<cForm>("一"), ctl::CheckRow("on", &cForm::m_On).Named("on"),
+             ctl::ValueRow(
+                 "count", &cForm::m_Count, 0, 9, 1, +[](const cForm& f) { return f.m_On != 0; })
+                 .Beside()
+                 .Named("count"),
+             ctl::GroupRow<cForm>("二"), ctl::ValueRow("colour", &cForm::m_Colour, 0, 255).Named("colour"),
+             ctl::SlotRow<cForm>("list", true)},
+            form, nullptr, 2);
+        auto* list = new QLabel(QStringLiteral("list"));
+        page.FillSlot("list", list);
+        auto* extra = new QPushButton(QStringLiteral("x"));
+        page.AddBeside("count", extra);
+        QWidget* swatch = page.AddSwatch("colour", [](int n) { return QColor(n, 0, 0); });
+        page.show();
+
+        const QList<QGroupBox*> boxes = page.findChildren<QGroupBox*>();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0]->title(), QStringLiteral("一"));
+        QVERIFY(boxes[0]->geometry().right() < boxes[1]->geometry().left());
+        QVERIFY(boxes[1]->isAncestorOf(list));
+        QCOMPARE(page.RowControl("count")->parentWidget(), page.RowControl("on")->parentWidget());
+        QCOMPARE(extra->parentWidget(), page.RowControl("count")->parentWidget());
+
+        QVERIFY(!page.RowControl("count")->isEnabled());
+        QVERIFY(!extra->isEnabled());
+        qobject_cast<QCheckBox*>(page.RowControl("on"))->click();
+        QVERIFY(page.RowControl("count")->isEnabled());
+        QVERIFY(extra->isEnabled());
+        page.AllowRow("count", false);  // the owner's rule as well as the row's
+        QVERIFY(!page.RowControl("count")->isEnabled());
+        QVERIFY(!extra->isEnabled());
+
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(20, 0, 0));
+        QWidget* colour = page.RowControl("colour");
+        colour->setFocus();
+        QTest::keyClick(colour, Qt::Key_Up);
+        QCOMPARE(form.m_Colour, 21);
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(21, 0, 0));
+    }
+
     void ChoiceRowsStoreThroughTheirMap() {
         struct cSample {
             uint8_t m_Mode = 7;
@@ -152,9 +217,9 @@ private slots:
         };
         static const text::cTextTable modes{"歩く", "跳ぶ", "泳ぐ"};
         cSample s;
-        ui::cRowsPage<cSample> page(
-            {ctl::ChoiceRow("動作", &cSample::m_Mode, modes, ctl::cComboMap{0, {3, 7, 9}}),
-             ctl::TextRow("メッセージ", &cSample::m_Text, ctl::cTextLimits::MultiLine(true, 39, 29))},
+        cPlacedRows<cSample> page(
+            {ctl::ChoiceRow("動作", &cSample::m_Mode, modes, ctl::cComboMap{0, {3, 7, 9}}).Named("mode"),
+             ctl::TextRow("メッセージ", &cSample::m_Text, ctl::cTextLimits::MultiLine(true, 39, 29)).Named("text")},
             s);
         auto* combo = qobject_cast<QComboBox*>(page.RowControl(0));
         QCOMPARE(combo->currentText(), QStringLiteral("跳ぶ"));

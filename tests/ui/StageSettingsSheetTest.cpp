@@ -15,6 +15,7 @@
 #include "platform/Sound.h"
 #include "stage/StageAdvancedRows.h"
 #include "stage/StageBasicRows.h"
+#include "stage/StageCollisionRows.h"
 #include "text/Sjis.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/ValueBox.h"
@@ -47,7 +48,14 @@ class StageSettingsSheetTest : public QObject {
             sheet.show();
             QApplication::setActiveWindow(&sheet);
         }
-        QWidget* Control(int page, std::size_t row) const { return sheet.RowsPage(page)->RowControl(row); }
+        // Row `row` of the table of page `page`, reached by its name.
+        QWidget* Control(int page, std::size_t row) const {
+            const std::string& id = page == kSizePage       ? StageSizeRows().at(row).id
+                                    : page == kBasicPage    ? StageBasicRows().at(row).id
+                                    : page == kAdvancedPage ? StageAdvancedRows().at(row).id
+                                                            : StageCollisionRows().at(row).id;
+            return sheet.RowsPage(page)->RowControl(id);
+        }
         QLineEdit* Line(int page, std::size_t row) const {
             auto* line = qobject_cast<QLineEdit*>(Control(page, row));
             return line ? line : Control(page, row)->findChild<QLineEdit*>();

@@ -16,11 +16,11 @@ class ValueBoxTest : public QObject {
         ui::cValueBox* box = new ui::cValueBox;
         QLineEdit* other = new QLineEdit;
 
-        explicit cWindow(const ctl::cValueSpec& range, double value) {
+        explicit cWindow(const ctl::cValueRange& range, double value) {
             auto* layout = new QVBoxLayout(&window);
             layout->addWidget(box);
             layout->addWidget(other);
-            box->SetSpec(range);
+            box->SetRange(range);
             box->ShowValue(value);
             window.show();
             QApplication::setActiveWindow(&window);
@@ -36,17 +36,17 @@ class ValueBoxTest : public QObject {
 private slots:
     void TypingIsSettledAfterEveryKey() {
         struct cCase {
-            ctl::cValueSpec range;
+            ctl::cValueRange range;
             const char* keys;
             const char* shown;
             double applied;
         };
         const cCase cases[] = {
-            {ctl::SpecFor<int16_t>(0, 99), "150", "99", 99},          // beyond the range: the limit at once
-            {ctl::SpecFor<int32_t>(-10, 10), "-", "-", 0},            // a lone minus stays as typed
-            {ctl::SpecFor<int32_t>(-10, 10), "-5", "-5", -5},         //
-            {ctl::SpecFor<int32_t>(0, 999), "1a+2 b", "12", 12},      // letters and signs never enter
-            {ctl::SpecFor<double>(-5, 5, 0.1), "0.26", "0.26", 0.3},  // a fraction stays as typed
+            {ctl::RangeFor<int16_t>(0, 99), "150", "99", 99},          // beyond the range: the limit at once
+            {ctl::RangeFor<int32_t>(-10, 10), "-", "-", 0},            // a lone minus stays as typed
+            {ctl::RangeFor<int32_t>(-10, 10), "-5", "-5", -5},         //
+            {ctl::RangeFor<int32_t>(0, 999), "1a+2 b", "12", 12},      // letters and signs never enter
+            {ctl::RangeFor<double>(-5, 5, 0.1), "0.26", "0.26", 0.3},  // a fraction stays as typed
         };
         for (const cCase& c : cases) {
             cWindow w(c.range, 0);
@@ -58,25 +58,25 @@ private slots:
     }
 
     void LeavingTheBoxNormalisesIt() {
-        cWindow fraction(ctl::SpecFor<double>(-5, 5, 0.1), 0);
+        cWindow fraction(ctl::RangeFor<double>(-5, 5, 0.1), 0);
         fraction.Clear();
         QTest::keyClicks(fraction.box, QStringLiteral("0.26"));
         fraction.other->setFocus();
         QCOMPARE(fraction.Text(), QStringLiteral("0.3"));
 
-        cWindow positive(ctl::SpecFor<int32_t>(3, 10), 7);
+        cWindow positive(ctl::RangeFor<int32_t>(3, 10), 7);
         positive.Clear();
         positive.other->setFocus();
         QCOMPARE(positive.Text(), QStringLiteral("3"));  // an empty box: the minimum, when it is positive
 
-        cWindow negative(ctl::SpecFor<int32_t>(-10, 10), 7);
+        cWindow negative(ctl::RangeFor<int32_t>(-10, 10), 7);
         negative.Clear();
         negative.other->setFocus();
         QCOMPARE(negative.Text(), QStringLiteral("0"));
     }
 
     void ArrowsAndWheelStepInsideTheRange() {
-        cWindow w(ctl::SpecFor<int32_t>(0, 100, 5), 98);
+        cWindow w(ctl::RangeFor<int32_t>(0, 100, 5), 98);
         QSignalSpy edited(w.box, &ui::cValueBox::edited);
         QTest::keyClick(w.box, Qt::Key_Up);
         QCOMPARE(w.Text(), QStringLiteral("100"));  // not 103
@@ -90,7 +90,7 @@ private slots:
     }
 
     void InputMethodDigitsEnterAsAscii() {
-        cWindow w(ctl::SpecFor<int32_t>(0, 999), 0);
+        cWindow w(ctl::RangeFor<int32_t>(0, 999), 0);
         w.Clear();
         QInputMethodEvent composing(QStringLiteral("１２"), {});
         QApplication::sendEvent(w.box, &composing);

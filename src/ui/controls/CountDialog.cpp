@@ -7,10 +7,10 @@
 
 namespace ui {
 
-cCountDialog::cCountDialog(QWidget* parent, const QString& caption, const ctl::cValueSpec& valueSpec, int count)
+cCountDialog::cCountDialog(QWidget* parent, const QString& caption, const ctl::cValueRange& valueRange, int count)
     : QDialog(parent), m_Box(new cValueBox(this)) {
     setWindowTitle(caption);
-    m_Box->SetSpec(valueSpec);
+    m_Box->SetRange(valueRange);
     m_Box->ShowValue(count);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Box);

@@ -11,7 +11,7 @@ class cValueBox;
 class cCountDialog : public QDialog {
     Q_OBJECT
 public:
-    cCountDialog(QWidget* parent, const QString& caption, const ctl::cValueSpec& valueSpec, int count);
+    cCountDialog(QWidget* parent, const QString& caption, const ctl::cValueRange& valueRange, int count);
     int Count() const;
     cValueBox* Box() const { return m_Box; }
 

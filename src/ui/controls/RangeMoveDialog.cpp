@@ -21,9 +21,9 @@ cRangeMoveDialog::cRangeMoveDialog(QWidget* parent, std::size_t size)
       m_Dest(new cValueBox(this)),
       m_Op(new QComboBox(this)) {
     setWindowTitle(Text(ctl::eRangeText::kCaption));
-    m_From->SetSpec(ctl::RangeEndSpec(size));
-    m_To->SetSpec(ctl::RangeEndSpec(size));
-    m_Dest->SetSpec(ctl::RangeDestSpec(size));
+    m_From->SetRange(ctl::RangeEndBounds(size));
+    m_To->SetRange(ctl::RangeEndBounds(size));
+    m_Dest->SetRange(ctl::RangeDestBounds(size));
     for (cValueBox* box : {m_From, m_To, m_Dest}) box->ShowValue(1);
     for (const std::string& word : ctl::RangeOpWords().Rows()) m_Op->addItem(FromSjis(word));
     connect(m_Op, &QComboBox::currentIndexChanged, this,

@@ -99,7 +99,7 @@ QAction* cRecordList::CommandAction(ctl::eListCommand command) const {
 
 bool cRecordList::AskCount() {
     if (!m_Records) return false;
-    cCountDialog dialog(this, FromSjis(ctl::CountDialogCaption()), ctl::CountSpec(m_Shape),
+    cCountDialog dialog(this, FromSjis(ctl::CountDialogCaption()), ctl::CountRange(m_Shape),
                         ctl::ShownCount(m_Shape, m_Records->Size()));
     if (dialog.exec() != QDialog::Accepted || !m_Records->ChangeCount(m_Shape, m_Sel, dialog.Count())) return false;
     Changed();

@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <algorithm>
 
 namespace ui {
@@ -24,20 +25,34 @@ cValueBox::cValueBox(QWidget* parent) : QAbstractSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     // Only the user's edits are settled: the box's own rewrites come back as textChanged alone.
     connect(lineEdit(), &QLineEdit::textEdited, this, &cValueBox::TakeEditedText);
-    Show(ctl::ShowValue(m_Spec, 0), false);
+    Show(ctl::ShowValue(m_Range, 0), false);
 }
 
-void cValueBox::SetSpec(const ctl::cValueSpec& valueSpec) {
-    m_Spec = valueSpec;
-    Show(ctl::ShowValue(m_Spec, ctl::ValueToApply(m_Spec, m_Box)), false);
+QSize cValueBox::sizeHint() const {
+    ensurePolished();
+    int width = fontMetrics().horizontalAdvance(QStringLiteral("000"));
+    for (double limit : {m_Range.min, m_Range.max}) {
+        width =
+            std::max(width, fontMetrics().horizontalAdvance(QString::fromStdString(ctl::FormatValue(m_Range, limit))));
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QSize text(width + 4, lineEdit()->sizeHint().height());  // and the blinking cursor
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }
 
-void cValueBox::ShowValue(double value) { Show(ctl::ShowValue(m_Spec, value), false); }
+void cValueBox::SetRange(const ctl::cValueRange& valueRange) {
+    m_Range = valueRange;
+    updateGeometry();
+    Show(ctl::ShowValue(m_Range, ctl::ValueToApply(m_Range, m_Box)), false);
+}
+
+void cValueBox::ShowValue(double value) { Show(ctl::ShowValue(m_Range, value), false); }
 
 void cValueBox::ShowBox(const ctl::cValueText& box) { Show(box, false); }
 
 void cValueBox::stepBy(int steps) {
-    Show(ctl::SpinValueText(m_Spec, m_Box, steps), true);
+    Show(ctl::SpinValueText(m_Range, m_Box, steps), true);
     selectAll();
 }
 
@@ -77,13 +92,13 @@ void cValueBox::TakeComposition(QInputMethodEvent* event) {
 void cValueBox::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
     TakeEditedText();
-    Show(ctl::LeaveValueText(m_Spec, m_Box), true);
+    Show(ctl::LeaveValueText(m_Range, m_Box), true);
 }
 
 void cValueBox::TakeEditedText() {
     const QString text = lineEdit()->text();
     if (text.toStdString() == m_Box.text) return;
-    Show(ctl::EditValueText(m_Spec, text.toStdString()), true);
+    Show(ctl::EditValueText(m_Range, text.toStdString()), true);
 }
 
 void cValueBox::Show(const ctl::cValueText& box, bool edited) {

@@ -14,17 +14,20 @@ public:
     explicit cValueBox(QWidget* parent = nullptr);
 
     // The range and step; the value shown is held inside the new range.
-    void SetSpec(const ctl::cValueSpec& valueSpec);
-    const ctl::cValueSpec& Range() const { return m_Spec; }
+    void SetRange(const ctl::cValueRange& valueRange);
+    const ctl::cValueRange& Range() const { return m_Range; }
 
     void ShowValue(double value);
     // Shows what a box held (a row loaded by the core).
     void ShowBox(const ctl::cValueText& box);
     // What the box holds, for the rows and for OK.
     const ctl::cValueText& Box() const { return m_Box; }
-    double Value() const { return ctl::ValueToApply(m_Spec, m_Box); }
+    double Value() const { return ctl::ValueToApply(m_Range, m_Box); }
 
     void stepBy(int steps) override;
+    // As wide as the longest number of the range, with room for the arrows.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     // The user changed what the box holds.
@@ -43,7 +46,7 @@ private:
     void TakeComposition(QInputMethodEvent* event);
     void Show(const ctl::cValueText& box, bool edited);
 
-    ctl::cValueSpec m_Spec;
+    ctl::cValueRange m_Range;
     ctl::cValueText m_Box;
 };
 

@@ -8,12 +8,13 @@
 
 #include "base/Messages.h"
 #include "flow/CommandDefaults.h"
+#include "flow/CommandPanels.h"
 #include "flow/CommandParamsLayout.h"
 #include "flow/CommandParamsSpeed.h"
+#include "ui/controls/DialogButtons.h"
 #include "ui/flow/CodePanel.h"
 #include "ui/flow/CommandField.h"
 #include "ui/flow/VariableLists.h"
-#include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtShell.h"
 #include "ui/platform/SjisText.h"
 
@@ -44,9 +45,16 @@ cCommandDialog::cCommandDialog(QWidget* parent, const cEdCommand& command, const
     auto* column = new QVBoxLayout(this);
     column->addWidget(FieldsPanel());
     column->addWidget(NotesPanel());
-    // The kinds whose text names variables show them for reference.
-    if (m_Working.Kind() == kCmdRunCode) column->addWidget(new cCodePanel(this));
-    if (m_Working.Kind() == kCmdMessage) column->addWidget(new cVariableLists(this));
+    switch (ExtraPanelOf(m_Working.Kind())) {
+        case eCommandPanel::kCode:
+            column->addWidget(new cCodePanel(this));
+            break;
+        case eCommandPanel::kVariableLists:
+            column->addWidget(new cVariableLists(this));
+            break;
+        case eCommandPanel::kNone:
+            break;
+    }
     column->addStretch(1);
     column->addWidget(OkCancelButtons(this));
     Refresh(nullptr);

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
 
 #include "app/Project.h"
 #include "controls/DataCombo.h"
+#include "flow/CommandFieldRules.h"
 #include "flow/CommandParamsRules.h"
 #include "flow/CommandRecord.h"
 #include "media/SoundPreview.h"
@@ -40,11 +40,6 @@ std::vector<std::string> TextsOf(const std::vector<T>& rows) {
     return texts;
 }
 
-constexpr int kArrowsWidth = 30;  // a number box's up-down buttons and frame
-
-// Tenths boxes show one decimal and store ten times what they show.
-double Scale(const cmd::cFieldRow& row) { return row.control == eControl::kTenths ? 10.0 : 1.0; }
-
 }  // namespace
 
 cCommandField::cCommandField(const cmd::cFieldRow& row, cEdCommand& working, const cCommandListContext& context,
@@ -74,8 +69,7 @@ void cCommandField::Build(QWidget* parent) {
         case eControl::kGraphic:
             m_Box = new cValueBox(m_Widget);
             m_Control = m_Box;
-            connect(m_Box, &cValueBox::edited, this,
-                    [this] { Change(static_cast<int32_t>(std::lround(m_Box->Value() * Scale(m_Row)))); });
+            connect(m_Box, &cValueBox::edited, this, [this] { Change(cmd::StoredFieldValue(m_Row, m_Box->Value())); });
             if (m_Row.control == eControl::kShotParam && !m_Label) m_Label = new QLabel(parent);
             break;
         case eControl::kVariable:
@@ -85,7 +79,7 @@ void cCommandField::Build(QWidget* parent) {
             break;
         case eControl::kMessageText: {
             auto* area = new cTextArea(m_Widget);
-            area->SetLimits(ctl::cTextLimits::MultiLine(true, cmd::kMessageLineChars, cmd::kMessageLines));
+            area->SetLimits(cmd::FieldTextLimits(m_Row));
             // Room for a full line of double-width characters and a few lines more than the note beside it.
             area->setMinimumWidth(
                 area->fontMetrics().horizontalAdvance(QString(cmd::kMessageLineChars + 2, QChar(0x3042))));
@@ -98,7 +92,7 @@ void cCommandField::Build(QWidget* parent) {
         }
         case eControl::kCodeText: {
             auto* field = new cTextLine(m_Widget);
-            field->SetLimits(ctl::cTextLimits::SingleLine(cmd::kCodeTextBytes, false));
+            field->SetLimits(cmd::FieldTextLimits(m_Row));
             field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(60, QLatin1Char('m'))));
             connect(field, &cTextLine::edited, this, [this] { Change(0); });
             m_Text = field;
@@ -132,7 +126,7 @@ void cCommandField::Build(QWidget* parent) {
         list->setEnabled(false);
         line->addWidget(list);
     }
-    if (m_Row.control == eControl::kRecord && m_Row.db == eDbList::kBgm) {
+    if (cmd::FieldPreviewOf(m_Row) == cmd::eFieldPreview::kPlayButton) {
         m_Button = new QPushButton(QStringLiteral("再生"), m_Widget);
         m_Button->setAutoDefault(false);
         connect(m_Button, &QPushButton::clicked, this, &cCommandField::PlayBgm);
@@ -222,24 +216,10 @@ void cCommandField::Load() {
 }
 
 void cCommandField::LoadBox() {
-    const double scale = Scale(m_Row);
-    double min = m_Row.min / scale;
-    double max = m_Row.max / scale;
-    if (m_Row.control == eControl::kShotParam) {
-        const cmd::cShotParamSlot& slot = cmd::ShotParamSlot(m_Working, m_Row.field);
-        min = slot.min;
-        max = slot.max;
-        m_Label->setText(FromSjis(slot.Used() ? slot.label : m_Row.label));
-    }
-    const ctl::eValueType type = scale == 1.0 ? ctl::eValueType::kInt32 : ctl::eValueType::kDouble;
-    const ctl::cValueSpec valueSpec{type, min, max, 1.0 / scale};
-    m_Box->SetSpec(valueSpec);
-    // Wide enough for the longest value of the range, beside its arrows.
-    const QString widest = QString::fromStdString(
-        std::max(ctl::FormatValue(valueSpec, min), ctl::FormatValue(valueSpec, max),
-                 [](const std::string& a, const std::string& b) { return a.size() < b.size(); }));
-    m_Box->setMinimumWidth(m_Box->fontMetrics().horizontalAdvance(widest + QLatin1Char('0')) + kArrowsWidth);
-    m_Box->ShowValue(cmd::GetField(m_Working, m_Row.field) / scale);
+    if (m_Row.control == eControl::kShotParam) m_Label->setText(FromSjis(cmd::FieldLabel(m_Working, m_Row)));
+    // The box is as wide as the longest value of its range.
+    m_Box->SetRange(cmd::FieldValueRange(m_Working, m_Row));
+    m_Box->ShowValue(cmd::ShownFieldValue(m_Working, m_Row));
 }
 
 void cCommandField::ShowPreview() {
@@ -264,7 +244,7 @@ void cCommandField::ChooseFromCombo(int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= m_ComboValues.size()) return;
     const int32_t value = m_ComboValues[static_cast<std::size_t>(position)];
     Change(value);
-    if (m_Row.control == eControl::kRecord && m_Row.db == eDbList::kSound)
+    if (cmd::FieldPreviewOf(m_Row) == cmd::eFieldPreview::kPlayOnChoice)
         media::PreviewSound(g_Project.m_Database.m_Sounds, value);
 }
 
@@ -281,9 +261,8 @@ void cCommandField::Change(int32_t value) {
 }
 
 void cCommandField::PlayBgm() {
-    // The command's "ループ再生" decides whether the preview loops.
-    const bool loop = cmd::GetField(m_Working, cmd::Param(1)) != 0;
-    media::PreviewBgm(g_Project.m_Database.m_Bgms, cmd::GetField(m_Working, m_Row.field), loop);
+    media::PreviewBgm(g_Project.m_Database.m_Bgms, cmd::GetField(m_Working, m_Row.field),
+                      cmd::BgmPreviewLoops(m_Working));
 }
 
 }  // namespace ui

@@ -149,10 +149,10 @@ void cCondDialog::Show(const cControl* typing) {
             ShowChoices(control);
         } else if (control.value) {
             const cond::cValueRange range = cond::RangeOf(m_Cond, field);
-            const ctl::cValueSpec valueSpec = ctl::SpecFor<int32_t>(range.min, range.max);
+            const ctl::cValueRange valueRange = ctl::RangeFor<int32_t>(range.min, range.max);
             // New limits rewrite the box, so only a changed range is given.
-            if (valueSpec.min != control.value->Range().min || valueSpec.max != control.value->Range().max) {
-                control.value->SetSpec(valueSpec);
+            if (valueRange.min != control.value->Range().min || valueRange.max != control.value->Range().max) {
+                control.value->SetRange(valueRange);
             }
             if (&control != typing) control.value->ShowValue(value);
         } else if (control.check) {

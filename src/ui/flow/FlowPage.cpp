@@ -1,6 +1,5 @@
 #include "ui/flow/FlowPage.h"
 
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,12 +8,10 @@
 
 #include "flow/FlowEditRows.h"
 #include "flow/FlowPageRows.h"
-#include "ui/flow/CommandList.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/FlowListRecords.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/RowListFrame.h"
-#include "ui/controls/ValueBox.h"
+#include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/KeyCondList.h"
 #include "ui/framework/RowsPage.h"
@@ -56,12 +53,6 @@ QWidget* cFlowPage::MakeDetail() {
     m_Note = new QLabel(m_Detail);
     m_Note->setObjectName(QStringLiteral("TimingNote"));
     m_Note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    for (cRowsPageBase* fields : {m_Head, m_CondFields, m_KeyFields}) {
-        if (auto* form = qobject_cast<QFormLayout*>(fields->layout())) {
-            form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        }
-    }
-    for (cValueBox* box : m_KeyFields->findChildren<cValueBox*>()) box->setMinimumWidth(64);
 
     auto* conds = Group("基本条件", m_Detail);
     auto* condLayout = new QVBoxLayout(conds);
@@ -148,10 +139,8 @@ void cFlowPage::ApplyState() {
     const cFlowPageState state = FlowPageState(m_Working, m_Context, m_bInherited);
     m_Flows->setEnabled(state.bControls);
     m_Detail->setEnabled(state.bControls && m_Index >= 0);
-    m_Head->RowControl(kFlowIdRow)->setEnabled(state.bId);
-    m_Head->RowLabel(kFlowIdRow)->setEnabled(state.bId);
-    m_Head->RowControl(kFlowGroupRow)->setEnabled(state.bGroup);
-    m_Head->RowLabel(kFlowGroupRow)->setEnabled(state.bGroup);
+    m_Head->AllowRow(kFlowIdRow, state.bId);
+    m_Head->AllowRow(kFlowGroupRow, state.bGroup);
     m_Note->setText(FromSjis(*state.timingNote));
 }
 

@@ -33,7 +33,6 @@ cKeyCondDialog::cKeyCondDialog(cEdKeyCond& keyCond, QWidget* parent) : QDialog(p
     setObjectName(QStringLiteral("KeyCondDialog"));
     setWindowTitle(Text("キー条件"));
     keycond::ApplyValueRules(m_KeyCond);
-    m_KeyCond.m_Keys.resize(kKeyCount, kKeyIgnored);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeKeys());
     layout->addWidget(new QLabel(Text("※「離」は「1～∞」で固定される"), this));
@@ -74,7 +73,7 @@ QWidget* cKeyCondDialog::MakeTimes() {
     m_Mode->addItems(Words(KeyModeTexts()));
     m_Replace = new QCheckBox(Text("「→」を「前」、「←」を「後ろ」に置き換える"), times);
     for (cValueBox* box : {m_PressMin, m_PressMax}) box->setMinimumWidth(72);
-    m_PressMin->SetSpec(ctl::SpecFor<int16_t>(keycond::PressMinRange().min, keycond::PressMinRange().max));
+    m_PressMin->SetRange(ctl::RangeFor<int16_t>(keycond::PressMinRange().min, keycond::PressMinRange().max));
     connect(m_PressMin, &cValueBox::edited, this, [this] {
         keycond::ChangePressMin(m_KeyCond, static_cast<int>(m_PressMin->Value()));
         Show(m_PressMin);
@@ -112,7 +111,7 @@ void cKeyCondDialog::Show(const cValueBox* typing) {
     }
     const cond::cValueRange maxRange = keycond::PressMaxRange(m_KeyCond);
     if (m_PressMax->Range().min != maxRange.min) {
-        m_PressMax->SetSpec(ctl::SpecFor<int16_t>(maxRange.min, maxRange.max));
+        m_PressMax->SetRange(ctl::RangeFor<int16_t>(maxRange.min, maxRange.max));
     }
     if (typing != m_PressMin) m_PressMin->ShowValue(m_KeyCond.m_PressMin);
     if (typing != m_PressMax) m_PressMax->ShowValue(m_KeyCond.m_PressMax);

@@ -3,10 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+#include <utility>
 
+#include "controls/ColumnBalance.h"
 #include "controls/RowFileChoice.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
@@ -14,21 +19,160 @@
 
 namespace ui {
 
-cRowsPageBase::cRowsPageBase(QWidget* parent) : QWidget(parent), m_Form(new QFormLayout(this)) {}
+namespace {
+
+QHBoxLayout* BareLine(QWidget* holder) {
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    return line;
+}
+
+}  // namespace
+
+cRowsPageBase::cRowsPageBase(QWidget* parent) : QWidget(parent), m_Container(new QVBoxLayout(this)) {
+    m_Container->setContentsMargins(0, 0, 0, 0);
+}
+
+const cRowsPageBase::cRowWidgets& cRowsPageBase::Widgets(std::string_view id) const {
+    for (const cRowWidgets& row : m_Widgets) {
+        if (!id.empty() && row.id == id) return row;
+    }
+    throw std::out_of_range("no row of that name: " + std::string(id));
+}
+
+cRowsPageBase::cRowWidgets& cRowsPageBase::Widgets(std::string_view id) {
+    return const_cast<cRowWidgets&>(std::as_const(*this).Widgets(id));
+}
+
+QFormLayout* cRowsPageBase::Form() {
+    if (!m_Form) {
+        m_Form = new QFormLayout;
+        m_Form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        m_Container->addLayout(m_Form);
+    }
+    return m_Form;
+}
 
 void cRowsPageBase::AddRow(const cRowLook& look) {
     cRowWidgets row;
+    row.id = look.id;
     const QString label = FromSjis(look.label);
     switch (look.control) {
+        case ctl::eRowControl::kGroup: {
+            auto* box = new QGroupBox(label, this);
+            m_Container = new QVBoxLayout(box);
+            m_Form = nullptr;
+            m_Line = nullptr;
+            m_Boxes.push_back({box, false});
+            row.control = box;
+            m_Widgets.push_back(row);
+            return;
+        }
+        case ctl::eRowControl::kSlot: {
+            row.slot = new QVBoxLayout;
+            row.slot->setContentsMargins(0, 0, 0, 0);
+            m_Container->addLayout(row.slot, look.bGrows ? 1 : 0);
+            if (look.bGrows && !m_Boxes.empty()) m_Boxes.back().bGrows = true;
+            m_Form = nullptr;  // the rows after it stand under it
+            m_Line = nullptr;
+            m_Widgets.push_back(row);
+            return;
+        }
+        case ctl::eRowControl::kNote: {
+            auto* note = new QLabel(label, this);
+            note->setWordWrap(true);
+            row.label = note;
+            break;
+        }
+        default:
+            MakeControl(look, row);
+            if (!row.check && !label.isEmpty()) {
+                auto* caption = new QLabel(label, this);
+                caption->setBuddy(row.control);
+                row.label = caption;
+            }
+            break;
+    }
+    if (!look.suffix.empty()) row.suffix = new QLabel(FromSjis(look.suffix), this);
+    if (!look.tooltip.empty()) {
+        for (QWidget* w : {row.label, row.control}) {
+            if (w) w->setToolTip(FromSjis(look.tooltip));
+        }
+    }
+
+    if (look.place == ctl::eRowPlace::kHeadsNext && row.check) {
+        m_Head = row.check;  // waits for the row it heads
+    } else if (look.place == ctl::eRowPlace::kBeside && m_Line) {
+        row.line = m_Line;
+        for (QWidget* w : {row.label, row.control, static_cast<QWidget*>(row.suffix)}) {
+            if (w) PutBeside(row, w);
+        }
+    } else if (!row.control) {
+        // A note: across the box, under a waiting heading check box.
+        m_Line = nullptr;
+        if (m_Head) {
+            Form()->addRow(m_Head);
+            m_Head = nullptr;
+        }
+        Form()->addRow(row.label);
+    } else {
+        NewLine(row);
+        for (QWidget* w : {row.control, static_cast<QWidget*>(row.suffix)}) {
+            if (w) PutBeside(row, w);
+        }
+    }
+    if (row.browse) PutBeside(row, row.browse);
+    m_Widgets.push_back(row);
+}
+
+void cRowsPageBase::NewLine(cRowWidgets& row) {
+    auto* field = new QWidget(this);
+    m_Line = BareLine(field);
+    m_Line->addStretch(0);  // what the line leaves; a text box takes it first
+    row.line = m_Line;
+
+    QWidget* labelCell = row.label;
+    if (m_Head) {
+        // The heading check box, then the row's own label, in the label column.
+        labelCell = new QWidget(this);
+        QHBoxLayout* cell = BareLine(labelCell);
+        cell->addWidget(m_Head);
+        if (row.label) cell->addWidget(row.label);
+        cell->addStretch(1);
+        m_Head = nullptr;
+    }
+    auto* caption = qobject_cast<QLabel*>(labelCell);
+    if (caption && caption->text().contains(QLatin1Char('\n'))) {
+        // A label of several lines stands above its field.
+        Form()->addRow(caption);
+        Form()->addRow(field);
+    } else if (labelCell) {
+        Form()->addRow(labelCell, field);
+    } else if (row.check) {
+        Form()->addRow(QString(), field);  // under the fields of the rows around it
+    } else {
+        Form()->addRow(field);
+    }
+}
+
+void cRowsPageBase::PutBeside(cRowWidgets& row, QWidget* widget) {
+    const int at = row.last ? row.line->indexOf(row.last) + 1 : row.line->count() - 1;
+    const bool grows = row.text && widget == row.control;
+    row.line->insertWidget(at, widget, grows ? 1 : 0);
+    row.last = widget;
+}
+
+void cRowsPageBase::MakeControl(const cRowLook& look, cRowWidgets& row) {
+    switch (look.control) {
         case ctl::eRowControl::kCheck:
-            row.check = new QCheckBox(label, this);
+            row.check = new QCheckBox(FromSjis(look.label), this);
             row.check->setMinimumWidth(row.check->sizeHint().width());  // its words are never cut
             row.control = row.check;
             connect(row.check, &QCheckBox::toggled, this, &cRowsPageBase::TakeEdit);
             break;
         case ctl::eRowControl::kValue:
             row.value = new cValueBox(this);
-            row.value->SetSpec(look.valueSpec);
+            row.value->SetRange(look.valueRange);
             row.control = row.value;
             connect(row.value, &cValueBox::edited, this, &cRowsPageBase::TakeEdit);
             break;
@@ -41,75 +185,104 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
             connect(row.choice, &QComboBox::activated, this, &cRowsPageBase::TakeEdit);
             break;
         case ctl::eRowControl::kText:
-            row.control = TextRowControl(look, row);
+            if (look.textLimits.maxLines > 1) {
+                auto* area = new cTextArea(this);
+                connect(area, &cTextArea::edited, this, &cRowsPageBase::TakeEdit);
+                row.text = area;
+                row.control = area;
+            } else {
+                auto* line = new cTextLine(this);
+                connect(line, &cTextLine::edited, this, &cRowsPageBase::TakeEdit);
+                row.text = line;
+                row.control = line;
+            }
+            row.text->SetLimits(look.textLimits);
+            if (!look.file.title.empty()) {
+                // A file name: the box and its "参照" button side by side.
+                row.browse = new QPushButton(FromSjis(ctl::RowFileButtonText()), this);
+                row.besides.push_back(row.browse);
+                cTextControl* text = row.text;
+                connect(row.browse, &QPushButton::clicked, this, [this, text, file = look.file] {
+                    if (const std::optional<std::string> chosen = ctl::ChooseRowFile(file)) {
+                        text->Open(*chosen);
+                        TakeEdit();
+                    }
+                });
+            }
             break;
-        case ctl::eRowControl::kNote: {
-            auto* note = new QLabel(label, this);
-            note->setWordWrap(true);
-            row.label = note;
+        default:
             break;
-        }
     }
-    if (row.control && !row.check && !label.isEmpty()) {
-        auto* caption = new QLabel(label, this);
-        caption->setBuddy(row.control);
-        row.label = caption;
-    }
-    QWidget* field = row.control;
-    if (field && !look.suffix.empty()) {
-        // The control and the words that finish its sentence, on one line.
-        field = new QWidget(this);
-        auto* line = new QHBoxLayout(field);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(row.control);
-        line->addWidget(new QLabel(FromSjis(look.suffix), field));
-        line->addStretch(1);
-    }
-    if (!look.tooltip.empty()) {
-        for (QWidget* w : {row.label, row.control}) {
-            if (w) w->setToolTip(FromSjis(look.tooltip));
-        }
-    }
-    if (row.check && look.bHeadsNext) {
-        // Waits for the row it heads.
-        m_Head = row.check;
-        m_CheckLine = nullptr;
-    } else if (row.check) {
-        // A check box opens a line that the unlabelled rows after it join.
-        auto* holder = new QWidget(this);
-        m_CheckLine = new QHBoxLayout(holder);
-        m_CheckLine->setContentsMargins(0, 0, 0, 0);
-        m_CheckLine->addWidget(row.control);
-        m_CheckLine->addStretch(1);
-        if (m_Head)
-            m_Form->addRow(LabelCell(nullptr), holder);
-        else
-            m_Form->addRow(QString(), holder);
-    } else if (field && !row.label && m_CheckLine && !m_Head) {
-        m_CheckLine->insertWidget(m_CheckLine->count() - 1, field);
-    } else if (field) {
-        m_CheckLine = nullptr;
-        if (row.label || m_Head)
-            m_Form->addRow(LabelCell(row.label), field);
-        else
-            m_Form->addRow(field);
-    } else {
-        m_CheckLine = nullptr;
-        m_Form->addRow(LabelCell(row.label));
-    }
-    m_Widgets.push_back(row);
 }
 
-QWidget* cRowsPageBase::LabelCell(QWidget* label) {
-    if (!m_Head) return label;
-    auto* cell = new QWidget(this);
-    auto* line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(m_Head);
-    if (label) line->addWidget(label);
-    line->addStretch(1);
-    m_Head = nullptr;
-    return cell;
+void cRowsPageBase::Arrange(int columns) {
+    if (m_Boxes.empty()) return;
+    std::vector<int> heights;
+    for (const cBox& box : m_Boxes) heights.push_back(box.widget->sizeHint().height());
+    const std::vector<std::size_t> starts = ctl::BalanceColumns(heights, columns);
+    auto* row = new QHBoxLayout;
+    for (std::size_t c = 0; c < starts.size(); ++c) {
+        const std::size_t end = c + 1 < starts.size() ? starts[c + 1] : m_Boxes.size();
+        auto* column = new QVBoxLayout;
+        bool grows = false;
+        for (std::size_t i = starts[c]; i < end; ++i) {
+            column->addWidget(m_Boxes[i].widget, m_Boxes[i].bGrows ? 1 : 0);
+            grows = grows || m_Boxes[i].bGrows;
+        }
+        if (!grows) column->addStretch(1);
+        row->addLayout(column, 1);
+    }
+    qobject_cast<QVBoxLayout*>(layout())->addLayout(row, 1);
+}
+
+void cRowsPageBase::AddBeside(std::string_view id, QWidget* widget) {
+    cRowWidgets& row = Widgets(id);
+    widget->setParent(this);
+    PutBeside(row, widget);
+    row.besides.push_back(widget);
+    ShowEnabled(row);
+}
+
+void cRowsPageBase::FillSlot(std::string_view id, QWidget* widget) {
+    cRowWidgets& row = Widgets(id);
+    if (!row.slot) throw std::logic_error("not a slot: " + std::string(id));
+    row.slot->addWidget(widget);
+}
+
+QLabel* cRowsPageBase::ShowSuffix(std::string_view id, const QString& text) {
+    cRowWidgets& row = Widgets(id);
+    if (!row.suffix) {
+        row.suffix = new QLabel(this);
+        PutBeside(row, row.suffix);
+        ShowEnabled(row);
+    }
+    row.suffix->setText(text);
+    return row.suffix;
+}
+
+QWidget* cRowsPageBase::AddSwatch(std::string_view id, std::function<QColor(int)> colourOf) {
+    cRowWidgets& row = Widgets(id);
+    if (!row.value) throw std::logic_error("a swatch follows a number box: " + std::string(id));
+    auto* swatch = new QLabel(this);
+    const int side = row.value->sizeHint().height() - 4;
+    swatch->setFixedSize(side, side);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    AddBeside(id, swatch);
+    cValueBox* box = row.value;
+    row.showSwatch = [swatch, box, colourOf = std::move(colourOf)] {
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, colourOf(static_cast<int>(box->Value())));
+        swatch->setPalette(palette);
+    };
+    row.showSwatch();
+    return swatch;
+}
+
+void cRowsPageBase::AllowRow(std::string_view id, bool allowed) {
+    cRowWidgets& row = Widgets(id);
+    row.bAllowed = allowed;
+    ShowEnabled(row);
 }
 
 void cRowsPageBase::ShowChoices(std::size_t i, const std::vector<std::string>& lines, int choice) {
@@ -123,39 +296,6 @@ void cRowsPageBase::ShowChoices(std::size_t i, const std::vector<std::string>& l
     }
     row.choice->setCurrentIndex(choice);
     m_bLoading = false;
-}
-
-QWidget* cRowsPageBase::TextRowControl(const cRowLook& look, cRowWidgets& row) {
-    QWidget* box;
-    if (look.textLimits.maxLines > 1) {
-        auto* area = new cTextArea(this);
-        connect(area, &cTextArea::edited, this, &cRowsPageBase::TakeEdit);
-        row.text = area;
-        box = area;
-    } else {
-        auto* line = new cTextLine(this);
-        connect(line, &cTextLine::edited, this, &cRowsPageBase::TakeEdit);
-        row.text = line;
-        box = line;
-    }
-    row.text->SetLimits(look.textLimits);
-    if (look.file.title.empty()) return box;
-
-    // A file name: the box and its "参照" button side by side.
-    auto* pair = new QWidget(this);
-    auto* layout = new QHBoxLayout(pair);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(box, 1);
-    row.browse = new QPushButton(FromSjis(ctl::RowFileButtonText()), pair);
-    layout->addWidget(row.browse);
-    cTextControl* text = row.text;
-    connect(row.browse, &QPushButton::clicked, this, [this, text, file = look.file] {
-        if (const std::optional<std::string> chosen = ctl::ChooseRowFile(file)) {
-            text->Open(*chosen);
-            TakeEdit();
-        }
-    });
-    return pair;
 }
 
 std::vector<ctl::cRowContent> cRowsPageBase::ReadContents() const {
@@ -180,19 +320,31 @@ void cRowsPageBase::ShowContents(const std::vector<ctl::cRowContent>& contents) 
         if (row.value && !row.value->hasFocus() && row.value->Box() != c.value) row.value->ShowBox(c.value);
         if (row.choice) row.choice->setCurrentIndex(c.choice);
         if (row.text && row.text->State().text != c.text.text) row.text->Open(c.text.text);
+        if (row.showSwatch) row.showSwatch();
     }
     m_bLoading = false;
 }
 
 void cRowsPageBase::EnableRow(std::size_t i, bool enabled) {
-    const cRowWidgets& row = m_Widgets.at(i);
-    for (QWidget* w : {row.label, row.control}) {
-        if (w) w->setEnabled(enabled);
+    cRowWidgets& row = m_Widgets.at(i);
+    row.bRuleHolds = enabled;
+    ShowEnabled(row);
+}
+
+void cRowsPageBase::ShowEnabled(const cRowWidgets& row) {
+    const bool on = row.bRuleHolds && row.bAllowed;
+    for (QWidget* w : {row.label, row.control, static_cast<QWidget*>(row.suffix)}) {
+        if (w) w->setEnabled(on);
     }
+    for (QWidget* w : row.besides) w->setEnabled(on);
 }
 
 void cRowsPageBase::TakeEdit() {
-    if (!m_bLoading) Edited();
+    if (m_bLoading) return;
+    Edited();
+    for (const cRowWidgets& row : m_Widgets) {
+        if (row.showSwatch) row.showSwatch();
+    }
 }
 
 }  // namespace ui

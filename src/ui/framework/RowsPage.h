@@ -1,21 +1,30 @@
 #pragma once
-// A dialog page built from rows: one labelled control per row (a check box,
+// A dialog page built from rows: each row's label and control (a check box,
 // a number box, a combo of words, a text box with an optional "参照"
-// button, a note), bound to a working copy. Every edit is applied to the
-// working copy at once and the rows' enabling rules are asked again, so the
-// page always shows what the core says; the owner (a dialog or a property
-// sheet) decides when the working copy goes back into the document.
+// button, a note), on a line of its own or beside the row before; group
+// rows become boxes, balanced into columns under the rows before the first
+// group. Every edit is applied to the working copy at once and the rows'
+// enabling rules are asked again, so the page always shows what the core
+// says; the owner (a dialog or a property sheet) decides when the working
+// copy goes back into the document. The owner reaches a row by its name
+// only; what it adds to a row (a picture, a button, a list) goes through
+// this page, which alone arranges its widgets.
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/DialogRow.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ui {
 
@@ -31,11 +40,25 @@ public:
     // The controls into the working copy (done after every edit as well).
     virtual void Apply() = 0;
 
-    // The controls of row `i`, for tests and for dialogs that add to a page;
-    // null where the row has none.
-    QWidget* RowLabel(std::size_t i) const { return m_Widgets.at(i).label; }
-    QWidget* RowControl(std::size_t i) const { return m_Widgets.at(i).control; }
-    QPushButton* RowBrowse(std::size_t i) const { return m_Widgets.at(i).browse; }
+    // The label and the control of the row named `id` (null where it has
+    // none), and the "参照" button of a file row.
+    QWidget* RowLabel(std::string_view id) const { return Widgets(id).label; }
+    QWidget* RowControl(std::string_view id) const { return Widgets(id).control; }
+    QPushButton* RowBrowse(std::string_view id) const { return Widgets(id).browse; }
+
+    // `widget` on the line of row `id`, after what stands there of the row
+    // already; it is enabled with the row.
+    void AddBeside(std::string_view id, QWidget* widget);
+    // `widget` in the place of the slot row `id`.
+    void FillSlot(std::string_view id, QWidget* widget);
+    // The text after row `id`'s control (its suffix), for words that follow
+    // more than the working copy; the label showing it.
+    QLabel* ShowSuffix(std::string_view id, const QString& text);
+    // A small square beside the number box of row `id` in the colour
+    // `colourOf` gives for the number it shows, repainted on every change.
+    QWidget* AddSwatch(std::string_view id, std::function<QColor(int)> colourOf);
+    // Whether the owner lets row `id` be enabled; its rule must hold as well.
+    void AllowRow(std::string_view id, bool allowed);
 
 signals:
     // The user changed a control; the working copy already holds the change.
@@ -47,16 +70,20 @@ protected:
     // What building a row's widgets needs of it.
     struct cRowLook {
         ctl::eRowControl control;
+        ctl::eRowPlace place;
+        const std::string& id;
         const std::string& label;
         const std::string& tooltip;
-        const ctl::cValueSpec& valueSpec;
+        const ctl::cValueRange& valueRange;
         std::vector<std::string> choices;  // the combo's lines
         const ctl::cTextLimits& textLimits;
         const ctl::cFileChoice& file;
         const std::string& suffix;
-        bool bHeadsNext;
+        bool bGrows;
     };
     void AddRow(const cRowLook& look);
+    // After the last row: the boxes into `columns` columns.
+    void Arrange(int columns);
     // Row `i` lists `lines` now with line `choice` chosen (a combo whose
     // lines follow the working copy).
     void ShowChoices(std::size_t i, const std::vector<std::string>& lines, int choice);
@@ -73,6 +100,7 @@ protected:
 
 private:
     struct cRowWidgets {
+        std::string id;
         QWidget* label = nullptr;
         QWidget* control = nullptr;
         QPushButton* browse = nullptr;
@@ -80,16 +108,37 @@ private:
         cValueBox* value = nullptr;
         QComboBox* choice = nullptr;
         cTextControl* text = nullptr;
+        QLabel* suffix = nullptr;
+        QHBoxLayout* line = nullptr;     // the line the row stands on
+        QWidget* last = nullptr;         // the row's last widget on that line
+        std::vector<QWidget*> besides;   // enabled with the row
+        QBoxLayout* slot = nullptr;      // kSlot: where the owner's control goes
         std::vector<std::string> lines;  // what a combo whose lines follow the working copy lists
+        std::function<void()> showSwatch;
+        bool bRuleHolds = true;
+        bool bAllowed = true;
     };
+    struct cBox {
+        QWidget* widget;
+        bool bGrows;  // it holds a slot that takes the height left
+    };
+    const cRowWidgets& Widgets(std::string_view id) const;
+    cRowWidgets& Widgets(std::string_view id);
     void TakeEdit();
-    QWidget* TextRowControl(const cRowLook& look, cRowWidgets& row);
-    // The label cell of a row: the waiting heading check box, if any, before `label`.
-    QWidget* LabelCell(QWidget* label);
+    void MakeControl(const cRowLook& look, cRowWidgets& row);
+    // The rows of the current box go into this form until a slot breaks it.
+    QFormLayout* Form();
+    // A line of its own for `row`: its label cell (after a waiting heading
+    // check box) and its field, which the row's widgets and those beside it fill.
+    void NewLine(cRowWidgets& row);
+    void PutBeside(cRowWidgets& row, QWidget* widget);
+    void ShowEnabled(const cRowWidgets& row);
 
-    QFormLayout* m_Form;
-    QHBoxLayout* m_CheckLine = nullptr;  // the line of the last check box: an unlabelled row joins it
-    QCheckBox* m_Head = nullptr;         // a check box waiting for the row it heads
+    QVBoxLayout* m_Container;       // the head above the boxes, then each group's box
+    QFormLayout* m_Form = nullptr;  // the current form of the container
+    std::vector<cBox> m_Boxes;
+    QHBoxLayout* m_Line = nullptr;  // the line the next kBeside row joins
+    QCheckBox* m_Head = nullptr;    // a check box waiting for the row it heads
     std::vector<cRowWidgets> m_Widgets;
     bool m_bLoading = false;
 };
@@ -97,13 +146,14 @@ private:
 template <class R>
 class cRowsPage : public cRowsPageBase {
 public:
-    // `working` must outlive the page.
-    cRowsPage(std::vector<ctl::cDialogRow<R>> rows, R& working, QWidget* parent = nullptr)
+    // `working` must outlive the page; the groups stand in `columns` columns.
+    cRowsPage(std::vector<ctl::cDialogRow<R>> rows, R& working, QWidget* parent = nullptr, int columns = 1)
         : cRowsPageBase(parent), m_Rows(std::move(rows)), m_Working(working) {
         for (const ctl::cDialogRow<R>& row : m_Rows) {
-            AddRow({row.control, row.label, row.tooltip, row.valueSpec, ctl::ChoiceTexts(row, m_Working),
-                    row.textLimits, row.file, row.suffix, row.bHeadsNext});
+            AddRow({row.control, row.place, row.id, row.label, row.tooltip, row.valueRange,
+                    ctl::ChoiceTexts(row, m_Working), row.textLimits, row.file, row.suffix, row.bGrows});
         }
+        Arrange(columns);
         Load();
     }
 

@@ -1,6 +1,5 @@
 #include "ui/mainwindow/NewStageDialog.h"
 
-#include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "ui/controls/DialogButtons.h"
@@ -16,8 +15,6 @@ cNewStageDialog::cNewStageDialog(QWidget* parent, std::function<bool()> keepWait
       m_Page(new cRowsPage<cNewStageChoice>(NewStageRows(), m_Choice, this)) {
     setObjectName(QStringLiteral("NewStageDialog"));
     setWindowTitle(Text("ステージの新規作成"));
-    // The template's label is two long lines: every label goes above its field.
-    if (auto* form = qobject_cast<QFormLayout*>(m_Page->layout())) form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Page);
     layout->addWidget(OkCancelButtons(this));

@@ -10,6 +10,7 @@
 #include "app/Project.h"
 #include "media/BitmapConvertRows.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/media/PaletteColour.h"
 #include "ui/platform/QtShell.h"
 #include "ui/platform/SjisText.h"
 #include "ui/platform/WindowRegistry.h"
@@ -46,10 +47,8 @@ cBitmapConvertDialog::cBitmapConvertDialog(QWidget* parent)
     setWindowTitle(Text("ビットマップ変換ツール"));
     m_List->setSelectionMode(QAbstractItemView::NoSelection);
     m_List->setMinimumSize(360, 140);
-    // Every number here is a colour number of up to three digits.
-    for (cValueBox* box : m_Page->findChildren<cValueBox*>()) {
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 40);
-    }
+    // Every number here is a colour number of the project palette.
+    for (std::string_view row : kBitmapColourRows) m_Page->AddSwatch(row, ProjectPaletteColour);
 
     auto* inputs = new QGroupBox(Text("入力ファイル"), this);
     auto* inputsLayout = new QVBoxLayout(inputs);

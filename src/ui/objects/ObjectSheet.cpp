@@ -1,20 +1,18 @@
 #include "ui/objects/ObjectSheet.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "app/PaletteCommands.h"
 #include "database/ObjectKind.h"
+#include "objects/ObjectOwners.h"
 #include "objects/SheetPick.h"
 #include "ui/canvas/ObjectPainter.h"
-#include "ui/flow/CommandList.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"
 #include "ui/framework/RowsPage.h"
@@ -37,32 +35,6 @@ private:
     std::function<void()> m_Load;
 };
 
-// `extras` on the line of row `row`'s control, after it.
-void BesideControl(cRowsPageBase* rows, std::size_t row, const std::vector<QWidget*>& extras) {
-    QWidget* control = rows->RowControl(row);
-    control->setMinimumWidth(80);  // a number box keeps room for its digits beside the extras
-    auto* form = qobject_cast<QFormLayout*>(rows->layout());
-    int at = -1;
-    QFormLayout::ItemRole role = QFormLayout::FieldRole;
-    form->getWidgetPosition(control, &at, &role);
-    QHBoxLayout* line = nullptr;
-    if (at >= 0) {
-        // The control stands alone in its form row: it moves into a line there.
-        form->removeWidget(control);
-        auto* holder = new QWidget(rows);
-        line = new QHBoxLayout(holder);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(control);
-        line->addStretch(1);
-        form->setWidget(at, role, holder);
-    } else {
-        line = qobject_cast<QHBoxLayout*>(control->parentWidget()->layout());
-    }
-    if (!line) return;
-    int index = line->indexOf(control);
-    for (QWidget* extra : extras) line->insertWidget(++index, extra);
-}
-
 constexpr int kPreviewDots = 32;
 
 }  // namespace
@@ -83,37 +55,10 @@ QPushButton* cObjectSheetBase::StepButton(int page, int step) const {
     return step < 0 ? strip.previous : strip.next;
 }
 
-cSheetPage* cObjectSheetBase::MakePage(const std::vector<cPageBox>& boxes) {
+cSheetPage* cObjectSheetBase::MakePage(cRowsPageBase* rows) {
     auto* page = new cObjectPage([this] { Refresh(); });
     auto* layout = new QVBoxLayout(page);
-    // The left column takes boxes while that brings the columns closer in height.
-    std::vector<int> heights;
-    int total = 0;
-    for (const cPageBox& box : boxes) total += heights.emplace_back(box.widget->sizeHint().height());
-    std::size_t split = boxes.size();
-    if (boxes.size() > 1) {
-        int left = 0, best = total;
-        for (std::size_t k = 1; k < boxes.size(); ++k) {
-            left += heights[k - 1];
-            if (std::abs(total - 2 * left) < best) {
-                best = std::abs(total - 2 * left);
-                split = k;
-            }
-        }
-    }
-    auto* columns = new QHBoxLayout;
-    for (const auto& [from, to] : {std::pair{std::size_t{0}, split}, std::pair{split, boxes.size()}}) {
-        if (from == to) continue;
-        auto* column = new QVBoxLayout;
-        bool grows = false;
-        for (std::size_t i = from; i < to; ++i) {
-            column->addWidget(boxes[i].widget, boxes[i].bGrows ? 1 : 0);
-            grows = grows || boxes[i].bGrows;
-        }
-        if (!grows) column->addStretch(1);
-        columns->addLayout(column);
-    }
-    layout->addLayout(columns, 1);
+    layout->addWidget(rows, 1);
     layout->addWidget(EntryStrip());
     return page;
 }
@@ -198,88 +143,80 @@ template <class T>
 void cObjectSheet<T>::AddPages(const std::vector<const tObjectPage<T>*>& pages) {
     int number = 1;
     for (const tObjectPage<T>* page : pages) {
-        std::vector<cPageBox> boxes;
-        for (const cObjectBox<T>& box : *page) boxes.push_back(Box(box));
-        AddPage(MakePage(boxes), QString::number(number++));
+        auto* rows = new cRowsPage<cObjectDraft<T>>(ObjectPageRows(*page), m_Draft, nullptr, kObjectPageColumns);
+        m_RowsPages.push_back(rows);
+        connect(rows, &cRowsPageBase::changed, this, [this] { WorkingChanged(); });
+        FillPage(*page, rows);
+        AddPage(MakePage(rows), QString::number(number++));
     }
 }
 
 template <class T>
-cObjectSheetBase::cPageBox cObjectSheet<T>::Box(const cObjectBox<T>& box) {
-    auto* group = new QGroupBox(FromSjis(box.title));
-    auto* layout = new QVBoxLayout(group);
-    auto* rows = new cRowsPage<cObjectDraft<T>>(box.rows, m_Draft, group);
-    m_RowsPages.push_back(rows);
-    connect(rows, &cRowsPageBase::changed, this, [this] { WorkingChanged(); });
-    layout->addWidget(rows);
-    if (box.graphicRow >= 0) PictureTools(box, rows, box.graphicRow, false);
-    if (box.markRow >= 0) PictureTools(box, rows, box.markRow, true);
-
+void cObjectSheet<T>::FillPage(const tObjectPage<T>& page, cRowsPageBase* rows) {
     // A list taken whole from the source: disabled, and shown again since
     // the source's list replaced it.
-    const auto addList = [&](QWidget* list, std::size_t group, std::function<void(bool)> showInherited) {
-        layout->addWidget(list, 1);
+    const auto addList = [&](std::string_view slot, QWidget* list, std::size_t group,
+                             std::function<void(bool)> showInherited) {
+        rows->FillSlot(slot, list);
         OnRefresh([this, group, showInherited] { showInherited(InheritsGroup(m_Draft, group)); });
     };
-    if (box.bConds) {
-        constexpr eCondOwner owner = std::is_same_v<T, cEdBlock>   ? eCondOwner::kBlock
-                                     : std::is_same_v<T, cEdChara> ? eCondOwner::kChara
-                                                                   : eCondOwner::kItem;
-        layout->addWidget(new QLabel(QStringLiteral("出現条件"), group));
-        m_Conds = new cCondList(group);
-        m_Conds->Bind(m_Draft.m_Conds, owner);
-        connect(m_Conds, &cCondList::changed, this, [this] { WorkingChanged(); });
-        cCondList* conds = m_Conds;
-        addList(conds, kCondGroup<T>, [conds](bool inherited) {
-            conds->setEnabled(!inherited);
-            if (inherited) conds->Refill();
-        });
-    }
     const bool common = m_Draft.m_Context == eObjectContext::kCommonEntry;
-    if constexpr (std::is_same_v<T, cEdChara>) {
-        if (box.bFlows) {
-            m_Flows = new cFlowPage(group);
-            BindOwnCopy(m_Flows, m_FlowList, m_Draft.m_Flows, cFlowListContext{std::nullopt, common});
-            cFlowPage* flows = m_Flows;
-            addList(flows, kFlowGroup, [this, flows](bool inherited) {
-                if (inherited) {
-                    m_FlowList = m_Draft.m_Flows.Items();
-                    flows->Refill();
-                }
-                flows->SetInherited(inherited);
+    for (const cObjectBox<T>& box : page) {
+        if (box.graphicRow >= 0) PictureTools(box.rows[static_cast<std::size_t>(box.graphicRow)], rows, false);
+        if (box.markRow >= 0) PictureTools(box.rows[static_cast<std::size_t>(box.markRow)], rows, true);
+        if (box.bConds) {
+            m_Conds = new cCondList;
+            m_Conds->Bind(m_Draft.m_Conds, CondOwnerOf(ObjectKindOf<T>()));
+            connect(m_Conds, &cCondList::changed, this, [this] { WorkingChanged(); });
+            cCondList* conds = m_Conds;
+            addList(kCondsSlotId, conds, kCondGroup<T>, [conds](bool inherited) {
+                conds->setEnabled(!inherited);
+                if (inherited) conds->Refill();
             });
         }
-    }
-    if constexpr (std::is_same_v<T, cEdItem>) {
-        if (box.bEffects) {
-            m_Effects = new cCommandList(group);
-            BindOwnCopy(m_Effects, m_EffectList, m_Draft.m_Effects, cCommandListContext{kHostItem, common});
-            cCommandList* effects = m_Effects;
-            addList(effects, kEffectGroup, [this, effects](bool inherited) {
-                effects->setEnabled(!inherited);
-                if (inherited) {
-                    m_EffectList = m_Draft.m_Effects.Items();
-                    effects->Refill();
-                }
-            });
+        if constexpr (std::is_same_v<T, cEdChara>) {
+            if (box.bFlows) {
+                m_Flows = new cFlowPage;
+                BindOwnCopy(m_Flows, m_FlowList, m_Draft.m_Flows, cFlowListContext{std::nullopt, common});
+                cFlowPage* flows = m_Flows;
+                addList(kFlowsSlotId, flows, kFlowGroup, [this, flows](bool inherited) {
+                    if (inherited) {
+                        m_FlowList = m_Draft.m_Flows.Items();
+                        flows->Refill();
+                    }
+                    flows->SetInherited(inherited);
+                });
+            }
+        }
+        if constexpr (std::is_same_v<T, cEdItem>) {
+            if (box.bEffects) {
+                m_Effects = new cCommandList;
+                BindOwnCopy(m_Effects, m_EffectList, m_Draft.m_Effects, cCommandListContext{kHostItem, common});
+                cCommandList* effects = m_Effects;
+                addList(kEffectsSlotId, effects, kEffectGroup, [this, effects](bool inherited) {
+                    effects->setEnabled(!inherited);
+                    if (inherited) {
+                        m_EffectList = m_Draft.m_Effects.Items();
+                        effects->Refill();
+                    }
+                });
+            }
         }
     }
-    return {group, box.bConds || box.bFlows || box.bEffects};
 }
 
 template <class T>
-void cObjectSheet<T>::PictureTools(const cObjectBox<T>& box, cRowsPageBase* rows, int row, bool mark) {
+void cObjectSheet<T>::PictureTools(const tObjectRow<T>& numberRow, cRowsPageBase* rows, bool mark) {
     auto* list = new QPushButton(QStringLiteral("一覧"));
     list->setAutoDefault(false);
-    std::vector<QWidget*> extras = {list};
+    const std::string_view id = mark ? kMarkRowId : kGraphicRowId;
+    rows->AddBeside(id, list);
     cPictureBox* preview = nullptr;
     if (!mark) {
         preview = new cPictureBox;
-        extras.push_back(preview);
+        rows->AddBeside(id, preview);
     }
-    BesideControl(rows, static_cast<std::size_t>(row), extras);
 
-    const tObjectRow<T>& numberRow = box.rows[static_cast<std::size_t>(row)];
     // The sheet the picker shows; a null image for the special bitmaps.
     const auto sheet = [this, mark]() -> const QImage& {
         static const QImage none;
@@ -305,8 +242,8 @@ void cObjectSheet<T>::PictureTools(const cObjectBox<T>& box, cRowsPageBase* rows
 template <class T>
 bool cObjectSheet<T>::CanStep(int step) const {
     if (!ShowsNumber()) return false;
-    const ePaletteKind palette = m_Draft.m_Context == eObjectContext::kStageEntry ? kPaletteStage : kPaletteCommon;
-    return SteppedEntry(m_Draft.m_Entry, step, ProjectPalette(palette).Of<T>().size()).has_value();
+    return SteppedEntry(m_Draft.m_Entry, step, ProjectPalette(EntryPalette(m_Draft.m_Context)).template Of<T>().size())
+        .has_value();
 }
 
 template <class T>

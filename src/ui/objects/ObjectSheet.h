@@ -30,8 +30,8 @@ class cObjectSheetBase : public cPropertySheet {
 public:
     eEntryEditEnd End() const;
 
-    // For tests and screenshots: the rows pages in page and box order, the
-    // lists, and the entry strip of page `page`.
+    // For tests and screenshots: the rows pages in page order, the lists,
+    // and the entry strip of page `page`.
     const std::vector<cRowsPageBase*>& RowsPages() const { return m_RowsPages; }
     cCondList* Conds() const { return m_Conds; }
     cFlowPage* Flows() const { return m_Flows; }
@@ -41,14 +41,8 @@ public:
 
 protected:
     cObjectSheetBase(const QString& title, QWidget* parent);
-    // A group box of rows, and whether it holds a list that takes the room left.
-    struct cPageBox {
-        QWidget* widget;
-        bool bGrows;
-    };
-    // The page of `boxes` in two columns of about the same height (one box
-    // alone takes the page), with the entry strip under them.
-    cSheetPage* MakePage(const std::vector<cPageBox>& boxes);
+    // The page of `rows` (its boxes in columns) with the entry strip under it.
+    cSheetPage* MakePage(cRowsPageBase* rows);
     // After every change: the inherited groups take their source's values
     // and every control shows the copy again.
     void WorkingChanged();
@@ -103,8 +97,9 @@ private:
     bool ShowsNumber() const override { return ShowsEntryNumber(m_Draft.m_Context); }
     std::size_t EntryIndex() const override { return m_Draft.m_Entry; }
     void PaintPreview(QImage& image) const override;
-    cPageBox Box(const cObjectBox<T>& box);
-    void PictureTools(const cObjectBox<T>& box, cRowsPageBase* rows, int row, bool mark);
+    // The lists and picture tools of `page`'s boxes into `rows`.
+    void FillPage(const tObjectPage<T>& page, cRowsPageBase* rows);
+    void PictureTools(const tObjectRow<T>& numberRow, cRowsPageBase* rows, bool mark);
     void AddPages(const std::vector<const tObjectPage<T>*>& pages);
 
     cObjectDraft<T> m_Draft;

@@ -167,7 +167,7 @@ void cPaletteWindow::Run(ePaletteCommand command, std::size_t entry) {
 
 void cPaletteWindow::AskCount() {
     const std::size_t size = m_Grid->EntryCount();
-    cCountDialog dialog(this, FromSjis(ctl::CountDialogCaption()), ctl::CountSpec(kPaletteListShape),
+    cCountDialog dialog(this, FromSjis(ctl::CountDialogCaption()), ctl::CountRange(kPaletteListShape),
                         ctl::ShownCount(kPaletteListShape, size));
     if (dialog.exec() != QDialog::Accepted) return;
     m_Owner.Desk().ChangeCount(m_Kind, m_Palette, dialog.Count());

@@ -1,15 +1,11 @@
 #include "ui/stage/StageSettingsSheet.h"
 
-#include <algorithm>
+#include <tuple>
 
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/Project.h"
@@ -22,8 +18,8 @@
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
-#include "ui/controls/ValueBox.h"
 #include "ui/framework/RowsPage.h"
+#include "ui/media/PaletteColour.h"
 #include "ui/platform/SjisText.h"
 #include "ui/platform/WindowRegistry.h"
 
@@ -31,26 +27,12 @@ namespace ui {
 
 namespace {
 
-// A sheet page of rows pages, scrolled when taller than a small screen allows.
+// A sheet page of rows pages.
 class cRowsSheetPage : public cSheetPage {
 public:
     cRowsSheetPage(QWidget* content, std::vector<cRowsPageBase*> pages) : m_Pages(std::move(pages)) {
-        // Boxes as wide as what they hold, so long pages stay narrow enough to read.
-        for (cRowsPageBase* page : m_Pages) {
-            if (auto* form = qobject_cast<QFormLayout*>(page->layout()))
-                form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-            for (cValueBox* box : page->findChildren<cValueBox*>()) box->setMinimumWidth(80);
-        }
-        auto* area = new QScrollArea;
-        area->setWidget(content);
-        area->setWidgetResizable(true);
-        area->setFrameShape(QFrame::NoFrame);
-        const QSize want = content->sizeHint();
-        area->setMinimumSize(want.width() + area->verticalScrollBar()->sizeHint().width(),
-                             std::min(want.height(), 760));
         auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(area);
+        layout->addWidget(content);
         for (cRowsPageBase* page : m_Pages) connect(page, &cRowsPageBase::changed, this, &cSheetPage::Changed);
     }
     void Load() override {
@@ -65,18 +47,16 @@ private:
     std::vector<cRowsPageBase*> m_Pages;
 };
 
-// The rows of the basic page that hold the four scroll-limit values.
-constexpr std::array<std::size_t, 4> kScrollLimitValueRows = {2, 4, 6, 8};
-
 }  // namespace
 
 cStageSettingsSheet::cStageSettingsSheet(QWidget* parent)
     : cPropertySheet(QStringLiteral("ステージの設定"), parent), m_Size(OpeningSizeEntry()) {
     CopyStageSettings(g_Project.m_Stage, m_Working);
     AddPage(BasicPage(), QStringLiteral("基本設定"));
-    for (const auto& [rows, title] : {std::pair{&StageAdvancedRows(), QStringLiteral("高度な設定")},
-                                      std::pair{&StageCollisionRows(), QStringLiteral("高度な設定2")}}) {
-        auto* page = new cRowsPage<cEdStage>(*rows, m_Working);
+    for (const auto& [rows, columns, title] :
+         {std::tuple{&StageAdvancedRows(), kStageAdvancedColumns, QStringLiteral("高度な設定")},
+          std::tuple{&StageCollisionRows(), kStageCollisionColumns, QStringLiteral("高度な設定2")}}) {
+        auto* page = new cRowsPage<cEdStage>(*rows, m_Working, nullptr, columns);
         m_RowsPages.push_back(page);
         AddPage(new cRowsSheetPage(page, {page}), title);
     }
@@ -85,49 +65,28 @@ cStageSettingsSheet::cStageSettingsSheet(QWidget* parent)
 
 cSheetPage* cStageSettingsSheet::BasicPage() {
     auto* size = new cRowsPage<cStageSizeEntry>(StageSizeRows(), m_Size);
-    auto* basic = new cRowsPage<cEdStage>(StageBasicRows(), m_Working);
+    auto* basic = new cRowsPage<cEdStage>(StageBasicRows(), m_Working, nullptr, kStageBasicColumns);
     m_RowsPages = {size, basic};
 
-    // The memory the entered size takes, under the size.
-    auto* memory = new QWidget;
-    auto* memoryLine = new QGridLayout(memory);
-    memoryLine->setContentsMargins(0, 0, 0, 0);
-    memoryLine->addWidget(new QLabel(QStringLiteral("消費メモリ\n上限")), 0, 0);
+    // The size, and beside it the memory the entered size takes.
+    auto* sizeLine = new QWidget;
+    auto* sizeLayout = new QGridLayout(sizeLine);
+    sizeLayout->setContentsMargins(0, 0, 0, 0);
+    sizeLayout->addWidget(size, 0, 0, 2, 1);
+    sizeLayout->addWidget(new QLabel(QStringLiteral("消費メモリ\n上限")), 0, 1, Qt::AlignTop);
     m_Memory = new QLabel;
     m_Memory->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    memoryLine->addWidget(m_Memory, 0, 1);
+    sizeLayout->addWidget(m_Memory, 0, 2, Qt::AlignTop);
     m_UndoLine = new QLabel;
-    memoryLine->addWidget(m_UndoLine, 1, 0, 1, 2);
-    memoryLine->setColumnStretch(2, 1);
-
-    // Each scroll limit's hidden width beside its value.
-    for (std::size_t i = 0; i < m_Hidden.size(); ++i) {
-        m_Hidden[i] = new QLabel;
-        QWidget* value = basic->RowControl(kScrollLimitValueRows[i]);
-        if (auto* line = qobject_cast<QHBoxLayout*>(value->parentWidget()->layout()))
-            line->insertWidget(line->indexOf(value) + 1, m_Hidden[i]);
-    }
+    sizeLayout->addWidget(m_UndoLine, 1, 1, 1, 2, Qt::AlignTop);
+    sizeLayout->setColumnStretch(3, 1);
+    basic->FillSlot(kStageSizeSlot, sizeLine);
 
     // The BGM preview plays the chosen entry as the settings stand.
-    {
-        auto* form = qobject_cast<QFormLayout*>(basic->layout());
-        int at = -1;
-        QFormLayout::ItemRole role;
-        form->getWidgetPosition(basic->RowControl(StageBgmRow()), &at, &role);
-        auto* play = new QPushButton(QStringLiteral("再生"));
-        connect(play, &QPushButton::clicked, this, [this] { PreviewStageBgm(m_Working); });
-        form->insertRow(at + 1, QString(), play);
-    }
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(size);
-    left->addWidget(memory);
-    left->addWidget(basic);
-    left->addStretch(1);
-    auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->addLayout(left, 3);
-    columns->addWidget(BackgroundBox(), 2, Qt::AlignTop);
+    auto* play = new QPushButton(QStringLiteral("再生"));
+    connect(play, &QPushButton::clicked, this, [this] { PreviewStageBgm(m_Working); });
+    basic->AddBeside(kStageBgmRow, play);
+    basic->FillSlot(kBackgroundsSlot, BackgroundList());
 
     connect(size, &cRowsPageBase::changed, this, [this] {
         ShowHiddenWidths();
@@ -136,14 +95,16 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
     connect(basic, &cRowsPageBase::changed, this, &cStageSettingsSheet::ShowHiddenWidths);
     ShowHiddenWidths();
     ShowMemory();
-    auto* page = new cRowsSheetPage(content, {size, basic});
+    auto* page = new cRowsSheetPage(basic, {size, basic});
     connect(m_Backgrounds, &cRecordList::recordsChanged, page, &cSheetPage::Changed);
     return page;
 }
 
-QWidget* cStageSettingsSheet::BackgroundBox() {
-    auto* box = new QGroupBox(QStringLiteral("背景"));
+QWidget* cStageSettingsSheet::BackgroundList() {
+    auto* box = new QWidget;
     m_Backgrounds = new cRecordList(box);
+    // As tall as its lines at first; its box gives it the height its column has left.
+    m_Backgrounds->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     ctl::cListShape shape;
     shape.bExtraLine = true;  // the place to insert at the end
     m_Backgrounds->Bind<cEdBackground>(
@@ -160,6 +121,7 @@ QWidget* cStageSettingsSheet::BackgroundBox() {
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {insert, edit, remove}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_Backgrounds);
     layout->addLayout(buttons);
     return box;
@@ -175,7 +137,9 @@ void cStageSettingsSheet::EditBackground(bool insert) {
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("背景"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new cRowsPage<cEdBackground>(BackgroundRows(), edited));
+    auto* rows = new cRowsPage<cEdBackground>(BackgroundRows(), edited);
+    rows->AddSwatch(kBackgroundColourRow, ProjectPaletteColour);
+    layout->addWidget(rows);
     layout->addWidget(OkCancelButtons(&dialog));
     if (dialog.exec() != QDialog::Accepted) return;
 
@@ -189,9 +153,9 @@ void cStageSettingsSheet::EditBackground(bool insert) {
 
 void cStageSettingsSheet::ShowHiddenWidths() {
     const std::array<int, 4> widths = HiddenWidths(m_Working, m_Size.width, m_Size.height);
+    // Each scroll limit's hidden width after its value.
     for (std::size_t i = 0; i < m_Hidden.size(); ++i) {
-        m_Hidden[i]->setText(FromSjis(::HiddenWidthLabel(widths[i])));
-        m_Hidden[i]->setEnabled(m_RowsPages[1]->RowControl(kScrollLimitValueRows[i])->isEnabled());
+        m_Hidden[i] = m_RowsPages[1]->ShowSuffix(kScrollLimitIds[i], FromSjis(::HiddenWidthLabel(widths[i])));
     }
 }
 

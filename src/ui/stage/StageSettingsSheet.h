@@ -31,7 +31,8 @@ private:
     void ShowHiddenWidths();
     void ShowMemory();
     cSheetPage* BasicPage();
-    QWidget* BackgroundBox();
+    // The background list with its buttons.
+    QWidget* BackgroundList();
     void EditBackground(bool insert);
 
     cEdStage m_Working;  // a small new stage carrying the edited settings
