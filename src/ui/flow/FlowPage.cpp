@@ -11,6 +11,7 @@
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/FlowListRecords.h"
 #include "ui/controls/RecordList.h"
+#include "ui/controls/RowListFrame.h"
 #include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/KeyCondList.h"
