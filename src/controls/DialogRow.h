@@ -165,21 +165,24 @@ cDialogRow<tRowOwner<R, C>> TextRow(std::string_view labelUtf8, std::string C::*
     return row;
 }
 
+// A row bound to nothing that shows only its text.
 template <class R>
-cDialogRow<R> NoteRow(std::string_view textUtf8) {
+cDialogRow<R> TextOnlyRow(eRowControl control, std::string_view textUtf8) {
     cDialogRow<R> row;
-    row.control = eRowControl::kNote;
+    row.control = control;
     row.label = text::Sjis(textUtf8);
     return row;
+}
+
+template <class R>
+cDialogRow<R> NoteRow(std::string_view textUtf8) {
+    return TextOnlyRow<R>(eRowControl::kNote, textUtf8);
 }
 
 // The caption of a box holding the rows after it.
 template <class R>
 cDialogRow<R> GroupRow(std::string_view captionUtf8) {
-    cDialogRow<R> row;
-    row.control = eRowControl::kGroup;
-    row.label = text::Sjis(captionUtf8);
-    return row;
+    return TextOnlyRow<R>(eRowControl::kGroup, captionUtf8);
 }
 
 // A place named `id` for a control of the window's own; `grows` when it
