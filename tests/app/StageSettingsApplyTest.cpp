@@ -133,7 +133,7 @@ TEST_F(StageSettingsApplyTest, TheBgmPreviewPlaysTheBgmRowsChoice) {
     g_Project.m_Database.m_Bgms.assign(2, cEdBgm());
     g_Project.m_Database.m_Bgms[1].m_Path = "bgm\\field.ogg";
     platform::cHeadlessSound sound;
-    platform::SetSound(&sound);
+    const platform::cInstalled<platform::cSound> installed(sound);
     for (const auto& [loop, kind] :
          {std::pair{0, platform::eSoundKind::kMusicOnce}, std::pair{1, platform::eSoundKind::kMusicLoop}}) {
         settings.m_BgmLoop = loop;
@@ -141,7 +141,6 @@ TEST_F(StageSettingsApplyTest, TheBgmPreviewPlaysTheBgmRowsChoice) {
         ASSERT_FALSE(sound.m_Requests.empty());
         EXPECT_EQ(sound.m_Requests.back().kind, kind);
     }
-    platform::SetSound(nullptr);
 }
 
 TEST_F(StageSettingsApplyTest, ApplyRaisesTheSizeResizesOnceAndMarksTheStageModified) {

@@ -10,10 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "UiTest.h"
 #include "app/StageCommands.h"
+#include "platform/Installed.h"
 #include "platform/Shell.h"
 #include "text/Sjis.h"
 #include "ui/platform/QtShell.h"
@@ -163,7 +165,7 @@ private slots:
         const QString previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
         ui::cQtShell shell;
-        platform::SetShell(&shell);
+        std::optional<platform::cInstalled<platform::cShell>> installed(std::in_place, shell);
         QStringList words;
         cModalScript script(
             {{"QFileDialog", [&](QWidget& modal) {
@@ -176,7 +178,7 @@ private slots:
                   return true;
               }}});
         const int opened = OpenStage();
-        platform::SetShell(nullptr);
+        installed.reset();
         QDir::setCurrent(previousFolder);
         QVERIFY(script.Done());
         QCOMPARE(opened, 0);
