@@ -9,13 +9,13 @@
 
 namespace {
 
-cVarNameList* NamesOf(cmd::eVarList list) {
+cVarNameList* NamesOf(eVarList list) {
     switch (list) {
-        case cmd::eVarList::kCommon:
+        case eVarList::kCommon:
             return &g_Project.m_VarNames;
-        case cmd::eVarList::kStage:
+        case eVarList::kStage:
             return &g_Project.m_Stage.m_VarNames;
-        case cmd::eVarList::kChara:
+        case eVarList::kChara:
             break;
     }
     return nullptr;
@@ -23,24 +23,24 @@ cVarNameList* NamesOf(cmd::eVarList list) {
 
 }  // namespace
 
-std::vector<std::string> VariableRows(cmd::eVarList list) {
+std::vector<std::string> VariableRows(eVarList list) {
     const cVarNameList* names = NamesOf(list);
     return names ? VarSelectorRows(*names) : CharaVarLabels();
 }
 
-bool VariableNameable(cmd::eVarList list, int number) {
+bool VariableNameable(eVarList list, int number) {
     const cVarNameList* names = NamesOf(list);
     return names && number >= 1 && static_cast<std::size_t>(number) < names->size();
 }
 
-const std::string& VariableName(cmd::eVarList list, int number) {
+const std::string& VariableName(eVarList list, int number) {
     return NamesOf(list)->at(static_cast<std::size_t>(number)).name;
 }
 
-bool RenameVariable(cmd::eVarList list, int number, const std::string& name) {
+bool RenameVariable(eVarList list, int number, const std::string& name) {
     cVarNameList& names = *NamesOf(list);
     names.at(static_cast<std::size_t>(number)).name = name.substr(0, text::SjisCutLength(name, kVarNameBytes));
-    if (list == cmd::eVarList::kStage) {
+    if (list == eVarList::kStage) {
         g_Project.m_Docs.Changed({kDocStage, eDocChange::kContent});
         return true;
     }

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "flow/CommandParamsRules.h"
+#include "refs/VarLists.h"
 
 // The selector's rows, one per variable from 1 (Shift-JIS).
-std::vector<std::string> VariableRows(cmd::eVarList list);
+std::vector<std::string> VariableRows(eVarList list);
 
 // Whether variable `number` (from 1) has a name that can be changed: a
 // common or stage variable the list holds.
-bool VariableNameable(cmd::eVarList list, int number);
+bool VariableNameable(eVarList list, int number);
 
 // The name of a nameable variable (Shift-JIS).
-const std::string& VariableName(cmd::eVarList list, int number);
+const std::string& VariableName(eVarList list, int number);
 
 // Stores the name of a nameable variable, cut to its 12 bytes. False (and
 // the user told) when the common names could not be written.
-bool RenameVariable(cmd::eVarList list, int number, const std::string& name);
+bool RenameVariable(eVarList list, int number, const std::string& name);

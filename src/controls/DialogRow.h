@@ -17,6 +17,7 @@
 #include "controls/DataCombo.h"
 #include "controls/TextField.h"
 #include "controls/ValueEdit.h"
+#include "refs/VarLists.h"
 #include "text/Sjis.h"
 #include "text/TextTable.h"
 
@@ -28,8 +29,11 @@ enum class eRowControl : uint8_t {
     kChoice,      // a combo of fixed words
     kDataChoice,  // a combo of a project list, read when the page opens; position p stores base + p
     kText,        // a text box; with a file choice, a "参照" button beside it
+    kVariable,    // a variable selector with its "_" button: the number, from 1
+    kButton,      // a push button reading the label; the window says what it does
     kNote,        // a line of explanation, bound to nothing
-    kGroup,       // a caption: the rows after it, up to the next group, stand in its box
+    kGroup,       // a caption: the rows after it, up to the next group, stand in its box (no
+                  // caption: in a column of their own, without a frame)
     kSlot,        // a place the window fills with a control of its own (a list)
 };
 
@@ -54,9 +58,12 @@ struct cDialogRow {
     std::string label;  // Shift-JIS
     std::string tooltip;
     cValueRange valueRange;                            // kValue
+    std::function<cValueRange(const R&)> rangeOf;      // kValue whose range follows the working copy
+    std::function<std::string(const R&)> labelOf;      // a label that follows the working copy
+    std::function<eVarList(const R&)> variablesOf;     // kVariable
     const text::cTextTable* words = nullptr;           // kChoice
     cComboMap choiceMap;                               // kChoice; kDataChoice: its base only
-    std::vector<std::string> (*listRows)() = nullptr;  // kDataChoice
+    std::function<std::vector<std::string>()> listRows;  // kDataChoice
     // kDataChoice whose lines follow the working copy (read again after every edit).
     std::function<std::vector<std::string>(const R&)> linesOf;
     cTextLimits textLimits;               // kText
@@ -70,6 +77,9 @@ struct cDialogRow {
     std::string id;                       // the name a window addresses the row by; empty: none
     eRowPlace place = eRowPlace::kLine;
     bool bGrows = false;  // kSlot: takes the height its box has left
+    bool bFoot = false;   // kGroup: its box and those after it stand under the columns, across
+    int wideChars = 0;    // the control is at least this many full-width characters wide
+    int tallLines = 0;    // a text box of several lines: at least this many lines high
 
     cDialogRow Named(std::string_view name) && {
         id = name;
@@ -77,6 +87,13 @@ struct cDialogRow {
     }
     cDialogRow Beside() && {
         place = eRowPlace::kBeside;
+        return std::move(*this);
+    }
+    // The control at least `chars` full-width characters wide (and a text
+    // box of several lines `lines` high), for the longest text it will hold.
+    cDialogRow Sized(int chars, int lines = 0) && {
+        wideChars = chars;
+        tallLines = lines;
         return std::move(*this);
     }
     // The words after the control (a unit, a remark).
@@ -92,6 +109,7 @@ struct cRowContent {
     cValueText value;      // kValue
     int choice = -1;       // kChoice
     cTextState text;       // kText
+    int variable = 0;      // kVariable
 };
 
 template <class R>
@@ -207,6 +225,22 @@ cDialogRow<R> LinesChoiceRow(std::string_view labelUtf8, M C::*member,
     return row;
 }
 
+// The boxes of groups from here on stand under the columns, across the page.
+template <class R>
+cDialogRow<R> FootGroupRow(std::string_view captionUtf8) {
+    cDialogRow<R> row = GroupRow<R>(captionUtf8);
+    row.bFoot = true;
+    return row;
+}
+
+// A button reading `textUtf8`, named `id`.
+template <class R>
+cDialogRow<R> ButtonRow(std::string_view id, std::string_view textUtf8) {
+    cDialogRow<R> row = TextOnlyRow<R>(eRowControl::kButton, textUtf8);
+    row.id = id;
+    return row;
+}
+
 // The place of the row named `id`.
 template <class R>
 std::optional<std::size_t> FindRow(const std::vector<cDialogRow<R>>& rows, std::string_view id) {
@@ -238,6 +272,16 @@ std::vector<std::string> ChoiceTexts(const cDialogRow<R>& row, const R& r) {
 }
 
 template <class R>
+cValueRange RangeOf(const cDialogRow<R>& row, const R& r) {
+    return row.rangeOf ? row.rangeOf(r) : row.valueRange;
+}
+
+template <class R>
+std::string LabelOf(const cDialogRow<R>& row, const R& r) {
+    return row.labelOf ? row.labelOf(r) : row.label;
+}
+
+template <class R>
 bool RowEnabled(const cDialogRow<R>& row, const R& r) {
     return row.enabled == nullptr || row.enabled(r);
 }
@@ -251,7 +295,7 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
             c.checked = row.get(r) != 0;
             break;
         case eRowControl::kValue:
-            c.value = ShowValue(row.valueRange, row.get(r));
+            c.value = ShowValue(RangeOf(row, r), row.get(r));
             break;
         case eRowControl::kChoice: {
             const double v = row.get(r);
@@ -267,6 +311,10 @@ cRowContent LoadRow(const cDialogRow<R>& row, const R& r) {
         case eRowControl::kText:
             c.text = OpenTextField(row.textLimits, row.getText(r));
             break;
+        case eRowControl::kVariable:
+            c.variable = static_cast<int>(row.get(r));
+            break;
+        case eRowControl::kButton:
         case eRowControl::kNote:
         case eRowControl::kGroup:
         case eRowControl::kSlot:
@@ -285,7 +333,7 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
             row.set(r, c.checked ? 1 : 0);
             break;
         case eRowControl::kValue:
-            row.set(r, ValueToApply(row.valueRange, c.value));
+            row.set(r, ValueToApply(RangeOf(row, r), c.value));
             break;
         case eRowControl::kChoice:
             if (c.choice >= 0 && row.words && c.choice < static_cast<int>(row.words->Size())) {
@@ -299,6 +347,10 @@ void ApplyRow(const cDialogRow<R>& row, const cRowContent& c, R& r) {
         case eRowControl::kText:
             row.setText(r, c.text.text);
             break;
+        case eRowControl::kVariable:
+            row.set(r, c.variable);
+            break;
+        case eRowControl::kButton:
         case eRowControl::kNote:
         case eRowControl::kGroup:
         case eRowControl::kSlot:
@@ -313,8 +365,8 @@ std::vector<cRowContent> LoadRows(const std::vector<cDialogRow<R>>& rows, const 
     return contents;
 }
 
-// After every edit: the working copy takes all rows, and the window asks
-// RowEnabled of each row again.
+// The working copy takes every row (an edit takes only its own row, so
+// that what the value rules did to other rows after it stays).
 template <class R>
 void ApplyRows(const std::vector<cDialogRow<R>>& rows, const std::vector<cRowContent>& contents, R& r) {
     for (std::size_t i = 0; i < rows.size() && i < contents.size(); ++i) ApplyRow(rows[i], contents[i], r);

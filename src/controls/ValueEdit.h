@@ -43,6 +43,8 @@ struct cValueRange {
     int Decimals() const;
     // What an empty box stands for: max(min, 0).
     double EmptyValue() const;
+
+    bool operator==(const cValueRange&) const = default;
 };
 
 template <class T>

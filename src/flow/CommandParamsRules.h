@@ -8,6 +8,7 @@
 #include "flow/CommandParamsShotTables.h"
 #include "flow/StatusTables.h"
 #include "refs/PaletteKinds.h"
+#include "refs/VarLists.h"
 
 namespace cmd {
 
@@ -26,7 +27,6 @@ const cFlagRow* FlagOf(const cEdCommand& c, const cFieldRow& row);  // nullptr o
 
 // kVariable rows: the chosen scope's variables while the scope selector is in
 // use, otherwise (a "キャラ変数" status) the eight character variables.
-enum class eVarList : uint8_t { kCommon, kStage, kChara };
 eVarList VariableListOf(const cEdCommand& c, const cFieldRow& row);
 
 // kPaletteEntry rows: the palette and object whose entries are listed;

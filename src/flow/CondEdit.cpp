@@ -157,7 +157,7 @@ void KeepInside(cEdCond& c, const cCondRow& row) {
             return;
         }
         case C::kVariable:
-            if (VariableListOf(c, row.field) == cmd::eVarList::kChara) {
+            if (VariableListOf(c, row.field) == eVarList::kChara) {
                 SetField(c, row.field, std::clamp(value, kCharaVarRange.min, kCharaVarRange.max));
             }
             return;
@@ -220,13 +220,13 @@ cValueRange RangeOf(const cEdCond& c, eCondField /*field*/) {
     return row ? cValueRange{row->operandMin, row->operandMax} : kConstantRange;
 }
 
-cmd::eVarList VariableListOf(const cEdCond& c, eCondField field) {
+eVarList VariableListOf(const cEdCond& c, eCondField field) {
     bool bRhs = field == F::kRhsNumber;
-    if (c.m_Kind == kCondCommonVar) return cmd::eVarList::kCommon;
-    if (c.m_Kind == kCondStageVar) return cmd::eVarList::kStage;
+    if (c.m_Kind == kCondCommonVar) return eVarList::kCommon;
+    if (c.m_Kind == kCondStageVar) return eVarList::kStage;
     bool bVariable = bRhs ? RhsIs(c, kRhsVariable) : SubjectIsVariable(c);
-    if (c.m_Kind != kCondStatus || !bVariable) return cmd::eVarList::kChara;
-    return (bRhs ? c.m_RhsVarScope : c.m_VarScope) == 1 ? cmd::eVarList::kStage : cmd::eVarList::kCommon;
+    if (c.m_Kind != kCondStatus || !bVariable) return eVarList::kChara;
+    return (bRhs ? c.m_RhsVarScope : c.m_VarScope) == 1 ? eVarList::kStage : eVarList::kCommon;
 }
 
 const std::vector<cStatusRow>& StatusListOf(const cEdCond& c, eCondField field) {

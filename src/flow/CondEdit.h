@@ -78,7 +78,7 @@ cValueRange RangeOf(const cEdCond& c, eCondField field);
 
 // kVariable rows (the subject's or the right side's number): the chosen
 // scope's variables, or the eight character variables.
-cmd::eVarList VariableListOf(const cEdCond& c, eCondField field);
+eVarList VariableListOf(const cEdCond& c, eCondField field);
 
 // kStatus rows: the table of the side's target.
 const std::vector<cStatusRow>& StatusListOf(const cEdCond& c, eCondField field);

@@ -11,7 +11,6 @@
 
 namespace {
 
-using cmd::eVarList;
 
 class VarNameEditTest : public cTestProject {
 protected:

@@ -84,13 +84,13 @@ TEST(CondEditTest, StatusConditionEnablesTheSidesItUses) {
 
     // Subject "ステータス" on the character variable: its number is a character variable.
     EXPECT_EQ(enabled(subject), (std::vector<bool>{true, true, false, true}));
-    EXPECT_EQ(cond::VariableListOf(c, F::kNumber), cmd::eVarList::kChara);
+    EXPECT_EQ(cond::VariableListOf(c, F::kNumber), eVarList::kChara);
     cond::ChangeField(c, F::kStatus, kStatusSP);
     EXPECT_EQ(enabled(subject), (std::vector<bool>{true, true, false, false}));
     cond::ChangeField(c, F::kSubjectType, kSubjectVariable);
     EXPECT_EQ(enabled(subject), (std::vector<bool>{false, false, true, true}));
     cond::ChangeField(c, F::kVarScope, 1);
-    EXPECT_EQ(cond::VariableListOf(c, F::kNumber), cmd::eVarList::kStage);
+    EXPECT_EQ(cond::VariableListOf(c, F::kNumber), eVarList::kStage);
 
     EXPECT_EQ(enabled(rhs), (std::vector<bool>{true, false, false, false, false, false}));
     cond::ChangeField(c, F::kRhsType, kRhsRandom);
@@ -102,7 +102,7 @@ TEST(CondEditTest, StatusConditionEnablesTheSidesItUses) {
     EXPECT_EQ(cond::StatusListOf(c, F::kRhsStatus).size(), 5u);
     cond::ChangeField(c, F::kRhsType, kRhsVariable);
     EXPECT_EQ(enabled(rhs), (std::vector<bool>{false, false, false, false, true, true}));
-    EXPECT_EQ(cond::VariableListOf(c, F::kRhsNumber), cmd::eVarList::kCommon);
+    EXPECT_EQ(cond::VariableListOf(c, F::kRhsNumber), eVarList::kCommon);
 }
 
 TEST(CondEditTest, PercentOnlyForStatusesWithAMaximumAndClearedOtherwise) {

@@ -16,6 +16,7 @@
 #include "code/CodeMessages.h"
 #include "code/CodeSummary.h"
 #include "flow/CommandDefaults.h"
+#include "flow/CommandDialogRows.h"
 #include "flow/CommandParamsSpeed.h"
 #include "flow/FlowEditRows.h"
 #include "media/SoundPreview.h"
@@ -24,12 +25,12 @@
 #include "text/Sjis.h"
 #include "ui/flow/CommandChooser.h"
 #include "ui/flow/CommandDialog.h"
-#include "ui/flow/CommandField.h"
 #include "ui/flow/CommandList.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/framework/RowsPage.h"
 #include "ui/platform/SjisText.h"
 
 // The command dialogs driven as a user does: the checks of OK, enabling that
@@ -50,18 +51,15 @@ class CommandDialogsTest : public QObject {
             dialog.show();
             QApplication::setActiveWindow(&dialog);
         }
-        ui::cCommandField& Field(cmd::cFieldId id) {
-            ui::cCommandField* field = dialog.Field(id);
-            if (!field) qFatal("the dialog shows no such field");
-            return *field;
-        }
+        QWidget* Control(cmd::cFieldId id) { return dialog.Page()->RowControl(cmd::RowIdOf(id)); }
+        QLabel* Label(cmd::cFieldId id) { return qobject_cast<QLabel*>(dialog.Page()->RowLabel(cmd::RowIdOf(id))); }
         void Choose(cmd::cFieldId id, int position) {
-            auto* combo = qobject_cast<QComboBox*>(Field(id).Control());
+            auto* combo = qobject_cast<QComboBox*>(Control(id));
             combo->setCurrentIndex(position);
             emit combo->activated(position);
         }
         void Type(cmd::cFieldId id, const QString& text) {
-            QWidget* box = Field(id).Control();
+            QWidget* box = Control(id);
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Backspace);
@@ -70,7 +68,7 @@ class CommandDialogsTest : public QObject {
             else
                 uitest::TypeText(box, text);
         }
-        bool Enabled(cmd::cFieldId id) { return Field(id).Widget()->isEnabled(); }
+        bool Enabled(cmd::cFieldId id) { return Control(id)->isEnabled(); }
         // OK: true when the dialog closed.
         bool Ok() {
             dialog.accept();
@@ -166,12 +164,12 @@ private slots:
         for (const auto& c : cases) {
             d.Choose(Shot(kShotFormation), c.formation);
             for (int i = 0; i < 3; ++i) QCOMPARE(d.Enabled(params[i]), c.enabled[i]);
-            QCOMPARE(d.Field(params[1]).Label()->text(), QString::fromUtf8(c.secondLabel));
+            QCOMPARE(d.Label(params[1])->text(), QString::fromUtf8(c.secondLabel));
         }
         QCOMPARE(d.dialog.Working().m_Shot->m_FormParam[0], int16_t(30));  // "拡散" brings its angle
 
         // The preview shows the chosen shot graphic from the shot sheet.
-        auto* preview = d.Field(Shot(kShotGraphic)).Widget()->findChild<ui::cPictureBox*>();
+        auto* preview = d.dialog.findChild<ui::cPictureBox*>();
         QVERIFY(preview);
         const QImage first = preview->Image();
         d.Type(Shot(kShotGraphic), QStringLiteral("2"));
@@ -202,8 +200,10 @@ private slots:
         std::ofstream("bgm/Field.ogg") << "OggS";
         bgms[1].m_Path = "bgm\\Field.ogg";
         cDialog bgm(kCmdPlayBgm, m_Flow);
-        qobject_cast<QCheckBox*>(bgm.Field(cmd::Param(1)).Control())->click();  // "ループ再生"
-        bgm.Field(cmd::Param(0)).Widget()->findChild<QPushButton*>()->click();
+        qobject_cast<QCheckBox*>(bgm.Control(cmd::Param(1)))->click();  // "ループ再生"
+        for (QPushButton* button : bgm.dialog.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("再生")) button->click();
+        }
         QCOMPARE(m_Sound.m_Requests.back(),
                  (platform::cSoundRequest{platform::eSoundKind::kMusicLoop, "bgm/Field.ogg"}));
         QVERIFY(m_Shell.m_Shown.empty());
@@ -249,7 +249,7 @@ private slots:
                               [&](QWidget* shown) {
                                   auto* dialog = qobject_cast<ui::cCommandDialog*>(shown);
                                   QVERIFY(dialog);
-                                  QWidget* box = dialog->Field(cmd::Cmd(cmd::kTime))->Control();
+                                  QWidget* box = dialog->Page()->RowControl(cmd::RowIdOf(cmd::Cmd(cmd::kTime)));
                                   box->setFocus();
                                   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
                                   QTest::keyClick(box, Qt::Key_Backspace);

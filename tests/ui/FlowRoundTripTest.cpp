@@ -15,6 +15,7 @@
 #include "app/MainCommands.h"
 #include "app/Project.h"
 #include "code/CodeMessages.h"
+#include "flow/CommandDialogRows.h"
 #include "flow/CommandParamsSpeed.h"
 #include "flow/FlowPageRows.h"
 #include "flow/FlowRecords.h"
@@ -23,12 +24,12 @@
 #include "ui/controls/RecordList.h"
 #include "ui/controls/RowListFrame.h"
 #include "ui/flow/CommandDialog.h"
-#include "ui/flow/CommandField.h"
 #include "ui/flow/CommandList.h"
 #include "ui/flow/CondDialog.h"
 #include "ui/flow/CondKindChooser.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"
+#include "ui/framework/RowsPage.h"
 #include "ui/flow/KeyCondDialog.h"
 #include "ui/flow/KeyCondList.h"
 #include "ui/framework/RowsPage.h"
@@ -54,6 +55,9 @@ class FlowRoundTripTest : public QObject {
         uitest::SendCellMouse(*m_Frame->Canvas(), QEvent::MouseButtonDblClick, cell, Qt::RightButton, Qt::RightButton);
     }
 
+    static QWidget* Control(const ui::cCommandDialog* dialog, cmd::cFieldId field) {
+        return dialog->Page()->RowControl(cmd::RowIdOf(field));
+    }
     static void Choose(QWidget* control, int index) {
         auto* combo = qobject_cast<QComboBox*>(control);
         QVERIFY(combo);
@@ -122,7 +126,7 @@ class FlowRoundTripTest : public QObject {
         // Commands go in front of the selected row: the code first, then the
         // movement in front of it.
         InsertCommand(page, "コードの実行", [this](ui::cCommandDialog* dialog) {
-            QWidget* text = dialog->Field(cmd::Cmd(cmd::kText))->Control();
+            QWidget* text = Control(dialog, cmd::Cmd(cmd::kText));
             Type(text, QStringLiteral("hp=10"));
             QVERIFY(!Ok(dialog));
             QCOMPARE(LastMessage(), code::MsgUnknownToken("hp=10"));
@@ -132,12 +136,12 @@ class FlowRoundTripTest : public QObject {
         page->Commands()->List()->Select(ctl::cListSelection::Line(0));
         InsertCommand(page, "直線移動", [this](ui::cCommandDialog* dialog) {
             using namespace cmd;
-            Choose(dialog->Field(Move(kMoveSpeedType))->Control(), 2);  // speed and distance
-            Type(dialog->Field(Move(kMoveDistance))->Control(), QStringLiteral("1"));
-            Type(dialog->Field(Move(kMoveSpeed))->Control(), QStringLiteral("161"));
+            Choose(Control(dialog, Move(kMoveSpeedType)), 2);  // speed and distance
+            Type(Control(dialog, Move(kMoveDistance)), QStringLiteral("1"));
+            Type(Control(dialog, Move(kMoveSpeed)), QStringLiteral("161"));
             QVERIFY(!Ok(dialog));
             QCOMPARE(LastMessage(), DistanceOverSpeedMessage());
-            Type(dialog->Field(Move(kMoveSpeed))->Control(), QStringLiteral("160"));
+            Type(Control(dialog, Move(kMoveSpeed)), QStringLiteral("160"));
             QVERIFY(Ok(dialog));
         });
     }

@@ -25,7 +25,7 @@ private slots:
 
     void RenamesTheChosenVariableAndKeepsTheChoice() {
         ui::cVariableCombo combo;
-        combo.SetList(cmd::eVarList::kCommon);
+        combo.SetList(eVarList::kCommon);
         combo.SetVariable(7);
         QCOMPARE(combo.Combo()->currentText(), QStringLiteral("007 "));
         QSignalSpy chosen(&combo, &ui::cVariableCombo::variableChosen);
@@ -44,7 +44,7 @@ private slots:
 
     void CharacterVariablesHaveFixedLabels() {
         ui::cVariableCombo combo;
-        combo.SetList(cmd::eVarList::kChara);
+        combo.SetList(eVarList::kChara);
         QCOMPARE(combo.Combo()->count(), 8);
         QVERIFY(!combo.RenameButton()->isEnabled());
         combo.SetVariable(9);  // outside the list: nothing chosen
@@ -53,7 +53,7 @@ private slots:
 
     void NoVariableChosenOnlyBeeps() {
         ui::cVariableCombo combo;
-        combo.SetList(cmd::eVarList::kStage);
+        combo.SetList(eVarList::kStage);
         combo.SetVariable(0);
         combo.RenameButton()->click();  // would block here if a dialog opened
         QCOMPARE(m_Shell.m_Beeps, 1);

@@ -27,13 +27,13 @@ cVariableCombo::cVariableCombo(QWidget* parent)
     SetList(m_List);
 }
 
-void cVariableCombo::SetList(cmd::eVarList list) {
+void cVariableCombo::SetList(eVarList list) {
     const int chosen = Variable();
     m_List = list;
     m_Combo->clear();
     for (const std::string& row : VariableRows(list)) m_Combo->addItem(FromSjis(row));
     // Character variables have fixed labels.
-    m_Rename->setEnabled(list != cmd::eVarList::kChara);
+    m_Rename->setEnabled(list != eVarList::kChara);
     SetVariable(chosen);
 }
 

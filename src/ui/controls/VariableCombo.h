@@ -4,7 +4,7 @@
 // variable ("変数名の入力") and lists the names again.
 #include <QWidget>
 
-#include "flow/CommandParamsRules.h"
+#include "refs/VarLists.h"
 
 class QComboBox;
 class QToolButton;
@@ -17,7 +17,7 @@ public:
     explicit cVariableCombo(QWidget* parent = nullptr);
 
     // Lists the variables of `list` again, keeping the chosen number.
-    void SetList(cmd::eVarList list);
+    void SetList(eVarList list);
     // Chooses variable `number` (from 1); none outside the list.
     void SetVariable(int number);
     // The chosen variable (from 1); 0 for none.
@@ -35,7 +35,7 @@ private:
 
     QComboBox* m_Combo;
     QToolButton* m_Rename;
-    cmd::eVarList m_List = cmd::eVarList::kCommon;
+    eVarList m_List = eVarList::kCommon;
 };
 
 }  // namespace ui

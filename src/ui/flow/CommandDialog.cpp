@@ -1,37 +1,44 @@
 #include "ui/flow/CommandDialog.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "app/Project.h"
 #include "base/Messages.h"
 #include "flow/CommandDefaults.h"
+#include "flow/CommandDialogRows.h"
+#include "flow/CommandFieldRules.h"
 #include "flow/CommandPanels.h"
-#include "flow/CommandParamsLayout.h"
+#include "flow/CommandParamsRules.h"
 #include "flow/CommandParamsSpeed.h"
+#include "media/SoundPreview.h"
+#include "stage/CellPicture.h"
+#include "ui/canvas/ObjectPainter.h"
 #include "ui/controls/DialogButtons.h"
+#include "ui/controls/PictureBox.h"
 #include "ui/flow/CodePanel.h"
-#include "ui/flow/CommandField.h"
+#include "ui/flow/FlowPage.h"
 #include "ui/flow/VariableLists.h"
+#include "ui/framework/RowsPage.h"
 #include "ui/platform/QtShell.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {
 namespace {
 
-// The longest dialogs (shots, messages, status operations) continue in a
-// further column rather than growing taller than a small screen.
-constexpr int kLinesPerColumn = 19;
-// Rows that read as one sentence (a status operation's two sides and its
-// operator) go on in a further line after this many controls.
-constexpr int kControlsPerLine = 5;
-
 QLabel* NoteLabel(const std::string& sjis, QWidget* parent) {
     auto* label = new QLabel(FromSjis(sjis), parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QPushButton* BesideButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);  // Enter stays OK
+    return button;
 }
 
 }  // namespace
@@ -42,8 +49,13 @@ cCommandDialog::cCommandDialog(QWidget* parent, const cEdCommand& command, const
     if (!bNew) cmd::PrepareForDialog(m_Working);
     setWindowTitle(FromSjis(CommandKindName(m_Working.Kind())));
 
+    cmd::cCommandPage page = cmd::CommandPage(m_Working.Kind(), m_Context.m_bCommonPaletteEntry);
+    m_Page = new cRowsPage<cEdCommand>(std::move(page.rows), m_Working, this, page.columns);
+    AddBesides();
+    connect(m_Page, &cRowsPageBase::changed, this, &cCommandDialog::Edited);
+
     auto* column = new QVBoxLayout(this);
-    column->addWidget(FieldsPanel());
+    column->addWidget(m_Page);
     column->addWidget(NotesPanel());
     switch (ExtraPanelOf(m_Working.Kind())) {
         case eCommandPanel::kCode:
@@ -57,51 +69,42 @@ cCommandDialog::cCommandDialog(QWidget* parent, const cEdCommand& command, const
     }
     column->addStretch(1);
     column->addWidget(OkCancelButtons(this));
-    Refresh(nullptr);
+    ShowPreviews();
+    ShowRatio();
 }
 
-QWidget* cCommandDialog::FieldsPanel() {
-    auto* panel = new QWidget(this);
-    auto* columns = new QHBoxLayout(panel);
-    columns->setContentsMargins(0, 0, 0, 0);
-    const std::vector<cmd::cFieldRow>& rows = cmd::CommandLayout(m_Working.Kind());
-    // Lines start at the rows with a label; the columns share them evenly.
-    const int lineCount = static_cast<int>(std::count_if(
-        rows.begin(), rows.end(), [&](const cmd::cFieldRow& row) { return !row.label.empty() || &row == &rows[0]; }));
-    const int columnCount = std::max(1, (lineCount + kLinesPerColumn - 1) / kLinesPerColumn);
-    const int linesPerColumn = (lineCount + columnCount - 1) / columnCount;
-    QGridLayout* grid = nullptr;
-    QHBoxLayout* line = nullptr;
-    int lines = 0;
-    for (const cmd::cFieldRow& row : rows) {
-        auto* field = new cCommandField(row, m_Working, m_Context, panel);
-        m_Fields.push_back(field);
-        connect(field, &cCommandField::changed, this, [this, field] { Refresh(field); });
-        // A row without a label sits beside the one before it.
-        if (line && row.label.empty() && line->count() < kControlsPerLine) {
-            line->addWidget(field->Widget());
-            continue;
+void cCommandDialog::AddBesides() {
+    for (const cmd::cFieldRow& row : cmd::CommandLayout(m_Working.Kind())) {
+        const std::string id = cmd::RowIdOf(row.field);
+        if (row.control == cmd::eControl::kGraphic) {
+            auto* preview = new QWidget(m_Page);
+            auto* line = new QHBoxLayout(preview);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto* picture = new cPictureBox(preview);
+            picture->setFixedSize(kCellDots, kCellDots);
+            line->addWidget(picture);
+            // The shot graphic chooser comes with the sword-type window, which shares it: until
+            // then its button stays off whatever the row's enabling.
+            QPushButton* list = BesideButton(QStringLiteral("一覧"), preview);
+            list->setEnabled(false);
+            line->addWidget(list);
+            m_Page->AddBeside(id, preview);
+            m_Previews.push_back({&row, picture});
+        } else if (row.control == cmd::eControl::kFlowList) {
+            m_Page->OnPress(id, [this] {
+                EditFlowsWindow(window(), m_Working.m_Flows,
+                                ChangeFlowsContext(m_Working, m_Context.m_bCommonPaletteEntry));
+                m_Page->Load();
+            });
+        } else if (cmd::FieldPreviewOf(row) == cmd::eFieldPreview::kPlayButton) {
+            QPushButton* play = BesideButton(QStringLiteral("再生"), m_Page);
+            m_Page->AddBeside(id, play);
+            connect(play, &QPushButton::clicked, this, [this, &row] {
+                media::PreviewBgm(g_Project.m_Database.m_Bgms, cmd::GetField(m_Working, row.field),
+                                  cmd::BgmPreviewLoops(m_Working));
+            });
         }
-        if (!grid || lines == linesPerColumn) {
-            grid = new QGridLayout;
-            grid->setColumnStretch(1, 1);
-            auto* holder = new QVBoxLayout;
-            holder->addLayout(grid);
-            holder->addStretch(1);
-            columns->addLayout(holder);
-            lines = 0;
-        }
-        line = new QHBoxLayout;
-        line->addWidget(field->Widget());
-        if (field->Label()) {
-            grid->addWidget(field->Label(), lines, 0);
-            grid->addLayout(line, lines, 1);
-        } else {
-            grid->addLayout(line, lines, 0, 1, 2);
-        }
-        ++lines;
     }
-    return panel;
 }
 
 QWidget* cCommandDialog::NotesPanel() {
@@ -116,19 +119,31 @@ QWidget* cCommandDialog::NotesPanel() {
     return panel;
 }
 
-cCommandField* cCommandDialog::Field(cmd::cFieldId field) const {
-    for (cCommandField* f : m_Fields) {
-        if (f->Row().field == field) return f;
+void cCommandDialog::Edited(const QString& rowId) {
+    ShowPreviews();
+    ShowRatio();
+    for (const cmd::cFieldRow& row : cmd::CommandLayout(m_Working.Kind())) {
+        if (cmd::FieldPreviewOf(row) == cmd::eFieldPreview::kPlayOnChoice &&
+            rowId.toStdString() == cmd::RowIdOf(row.field))
+            media::PreviewSound(g_Project.m_Database.m_Sounds, cmd::GetField(m_Working, row.field));
     }
-    return nullptr;
 }
 
-void cCommandDialog::Refresh(const cCommandField* except) {
-    // A change may move other values, lists and ranges; the edited control keeps what the user is typing.
-    for (cCommandField* field : m_Fields) {
-        if (field != except) field->Load();
-        field->UpdateEnabled();
+void cCommandDialog::ShowPreviews() {
+    for (const cPreview& preview : m_Previews) {
+        QImage image(kCellDots, kCellDots, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const cCellPicture picture =
+            SheetGraphic(cmd::GraphicSheetOf(m_Working, *preview.row), cmd::GetField(m_Working, preview.row->field),
+                         g_Project.m_Database.m_CharaBmps);
+        PaintCellPicture(painter, g_PictureCache, picture, QPoint(0, 0));
+        painter.end();
+        preview.picture->SetImage(image);
     }
+}
+
+void cCommandDialog::ShowRatio() {
     const bool bRatio = cmd::DistanceOverSpeedApplies(m_Working);
     m_Ratio->setVisible(bRatio);
     m_RatioNote->setVisible(bRatio);

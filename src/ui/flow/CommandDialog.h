@@ -1,13 +1,15 @@
 #pragma once
-// The parameter dialog of every command kind, built from the kind's layout
-// rows: the rows' controls on a working copy, the kind's notes, the
-// distance-over-speed lines, and for "コードの実行" the language summary.
-// OK runs the core's confirmation: a refusal shows its message and keeps the
-// dialog open; an acceptance writes the working copy back.
+// The parameter dialog of every command kind, a rows page over a working
+// copy of the command (the core's rows of its kind), with what the page
+// shows beside some rows: a graphic's preview, "再生" beside a BGM, a sound
+// played when chosen; then the kind's notes, the distance-over-speed lines,
+// and for some kinds a panel of their own. OK runs the core's confirmation:
+// a refusal shows its message and keeps the dialog open; an acceptance
+// writes the working copy back.
 #include <QDialog>
 #include <vector>
 
-#include "flow/CommandParamsFields.h"
+#include "flow/CommandParamsLayout.h"
 #include "flow/CommandRecord.h"
 #include "flow/FlowEdit.h"
 
@@ -15,7 +17,8 @@ class QLabel;
 
 namespace ui {
 
-class cCommandField;
+class cPictureBox;
+class cRowsPageBase;
 
 class cCommandDialog : public QDialog {
     Q_OBJECT
@@ -24,19 +27,26 @@ public:
     cCommandDialog(QWidget* parent, const cEdCommand& command, const cCommandListContext& context, bool bNew);
 
     const cEdCommand& Working() const { return m_Working; }
-    // The row of a field, for tests; null when the kind does not show it.
-    cCommandField* Field(cmd::cFieldId field) const;
+    // The page of the rows, named by cmd::RowIdOf (for tests).
+    cRowsPageBase* Page() const { return m_Page; }
 
     void accept() override;
 
 private:
-    QWidget* FieldsPanel();
+    struct cPreview {
+        const cmd::cFieldRow* row;
+        cPictureBox* picture;
+    };
+    void AddBesides();
     QWidget* NotesPanel();
-    void Refresh(const cCommandField* except);
+    void Edited(const QString& rowId);
+    void ShowPreviews();
+    void ShowRatio();
 
     cEdCommand m_Working;
     cCommandListContext m_Context;
-    std::vector<cCommandField*> m_Fields;
+    cRowsPageBase* m_Page = nullptr;
+    std::vector<cPreview> m_Previews;
     QLabel* m_Ratio = nullptr;
     QLabel* m_RatioNote = nullptr;
 };

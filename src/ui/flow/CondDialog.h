@@ -1,22 +1,15 @@
 #pragma once
-// The dialog of one condition kind, titled with the kind's name: one control
-// per row of the kind's layout in the core, each change handed to the core's
-// value rules and every list, range and enabling shown again after it.
+// The dialog of one condition kind, titled with the kind's name: a rows page
+// over the condition (the core's rows of its kind), each change handed to the
+// core's value rules and every list, range and enabling shown again after it.
 #include <QDialog>
-#include <optional>
-#include <vector>
 
 #include "flow/CondEdit.h"
 #include "flow/FlowEdit.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-
 namespace ui {
 
-class cValueBox;
-class cVariableCombo;
+class cRowsPageBase;
 
 class cCondDialog : public QDialog {
     Q_OBJECT
@@ -30,25 +23,7 @@ public:
     QWidget* FieldControl(cond::eCondField field) const;
 
 private:
-    struct cControl {
-        const cond::cCondRow* row;
-        QLabel* label = nullptr;
-        QComboBox* combo = nullptr;
-        cValueBox* value = nullptr;
-        QCheckBox* check = nullptr;
-        cVariableCombo* variable = nullptr;
-        std::optional<cmd::eVarList> variableList = std::nullopt;  // the list the selector shows
-    };
-    QWidget* MakeControl(cControl& control);
-    void Change(const cControl& control, int32_t value);
-    // The condition into the controls, leaving the one being typed into alone.
-    void Show(const cControl* typing = nullptr);
-    void ShowChoices(const cControl& control);
-
-    cEdCond& m_Cond;
-    eTargetWording m_Wording;
-    std::vector<cControl> m_Controls;
-    bool m_bShowing = false;
+    cRowsPageBase* m_Page;
 };
 
 // The dialog on a copy of `cond`; OK writes the copy back. True on OK.

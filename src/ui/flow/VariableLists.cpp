@@ -13,8 +13,8 @@ cVariableLists::cVariableLists(QWidget* parent) : QWidget(parent) {
     line->setContentsMargins(0, 0, 0, 0);
     const struct {
         const char* title;
-        cmd::eVarList list;
-    } kLists[] = {{"コモン変数", cmd::eVarList::kCommon}, {"ステージ変数", cmd::eVarList::kStage}};
+        eVarList list;
+    } kLists[] = {{"コモン変数", eVarList::kCommon}, {"ステージ変数", eVarList::kStage}};
     for (const auto& list : kLists) {
         auto* combo = new cVariableCombo(this);
         combo->SetList(list.list);

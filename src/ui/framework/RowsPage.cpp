@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "controls/RowFileChoice.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
+#include "ui/controls/VariableCombo.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {
@@ -40,6 +42,10 @@ const cRowsPageBase::cRowWidgets& cRowsPageBase::Widgets(std::string_view id) co
     throw std::out_of_range("no row of that name: " + std::string(id));
 }
 
+bool cRowsPageBase::HasRow(std::string_view id) const {
+    return !id.empty() && std::any_of(m_Widgets.begin(), m_Widgets.end(), [id](const cRowWidgets& row) { return row.id == id; });
+}
+
 cRowsPageBase::cRowWidgets& cRowsPageBase::Widgets(std::string_view id) {
     return const_cast<cRowWidgets&>(std::as_const(*this).Widgets(id));
 }
@@ -58,16 +64,10 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
     row.id = look.id;
     const QString label = FromSjis(look.label);
     switch (look.control) {
-        case ctl::eRowControl::kGroup: {
-            auto* box = new QGroupBox(label, this);
-            m_Container = new QVBoxLayout(box);
-            m_Form = nullptr;
-            m_Line = nullptr;
-            m_Boxes.push_back({box, false});
-            row.control = box;
+        case ctl::eRowControl::kGroup:
+            AddGroup(look, row);
             m_Widgets.push_back(row);
             return;
-        }
         case ctl::eRowControl::kSlot: {
             row.slot = new QVBoxLayout;
             row.slot->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +86,8 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
         }
         default:
             MakeControl(look, row);
-            if (!row.check && !label.isEmpty()) {
+            SizeControl(look, row.control);
+            if (!row.check && !row.button && !label.isEmpty()) {
                 auto* caption = new QLabel(label, this);
                 caption->setBuddy(row.control);
                 row.label = caption;
@@ -123,6 +124,40 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
     }
     if (row.browse) PutBeside(row, row.browse);
     m_Widgets.push_back(row);
+}
+
+void cRowsPageBase::AddGroup(const cRowLook& look, cRowWidgets& row) {
+    QWidget* box = nullptr;
+    if (look.label.empty()) {
+        box = new QWidget(this);
+        m_Container = new QVBoxLayout(box);
+        m_Container->setContentsMargins(0, 0, 0, 0);
+    } else {
+        box = new QGroupBox(FromSjis(look.label), this);
+        m_Container = new QVBoxLayout(box);
+    }
+    m_Form = nullptr;
+    m_Line = nullptr;
+    row.control = box;
+    if (look.bFoot || m_FootAt >= 0) {
+        auto* page = qobject_cast<QVBoxLayout*>(layout());
+        if (m_FootAt < 0) m_FootAt = page->count();
+        page->addWidget(box);
+    } else {
+        m_Boxes.push_back({box, false});
+    }
+}
+
+void cRowsPageBase::SizeControl(const cRowLook& look, QWidget* control) {
+    if (!control) return;
+    const QFontMetrics metrics = control->fontMetrics();
+    if (look.wideChars > 0)
+        control->setMinimumWidth(metrics.horizontalAdvance(QString(look.wideChars, QChar(0x3042))));
+    if (auto* area = qobject_cast<cTextArea*>(control); area && look.tallLines > 0) {
+        area->setMinimumHeight(metrics.lineSpacing() * look.tallLines);
+        // Sized for its longest line: lines show as they are kept.
+        area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
 }
 
 void cRowsPageBase::NewLine(cRowWidgets& row) {
@@ -163,18 +198,35 @@ void cRowsPageBase::PutBeside(cRowWidgets& row, QWidget* widget) {
 }
 
 void cRowsPageBase::MakeControl(const cRowLook& look, cRowWidgets& row) {
+    const std::size_t i = m_Widgets.size();  // the row's place once added
+    auto edit = [this, i] { TakeEdit(i); };
     switch (look.control) {
         case ctl::eRowControl::kCheck:
             row.check = new QCheckBox(FromSjis(look.label), this);
             row.check->setMinimumWidth(row.check->sizeHint().width());  // its words are never cut
             row.control = row.check;
-            connect(row.check, &QCheckBox::toggled, this, &cRowsPageBase::TakeEdit);
+            connect(row.check, &QCheckBox::toggled, this, edit);
             break;
         case ctl::eRowControl::kValue:
             row.value = new cValueBox(this);
             row.value->SetRange(look.valueRange);
             row.control = row.value;
-            connect(row.value, &cValueBox::edited, this, &cRowsPageBase::TakeEdit);
+            connect(row.value, &cValueBox::edited, this, edit);
+            break;
+        case ctl::eRowControl::kVariable:
+            row.variable = new cVariableCombo(this);
+            row.variable->SetList(look.variables);
+            row.variables = look.variables;
+            row.control = row.variable;
+            connect(row.variable, &cVariableCombo::variableChosen, this, edit);
+            break;
+        case ctl::eRowControl::kButton:
+            row.button = new QPushButton(FromSjis(look.label), this);
+            row.button->setAutoDefault(false);  // Enter stays with the dialog's OK
+            row.control = row.button;
+            connect(row.button, &QPushButton::clicked, this, [this, i] {
+                if (m_Widgets[i].press) m_Widgets[i].press();
+            });
             break;
         case ctl::eRowControl::kChoice:
         case ctl::eRowControl::kDataChoice:
@@ -182,17 +234,17 @@ void cRowsPageBase::MakeControl(const cRowLook& look, cRowWidgets& row) {
             for (const std::string& line : look.choices) row.choice->addItem(FromSjis(line));
             row.lines = look.choices;
             row.control = row.choice;
-            connect(row.choice, &QComboBox::activated, this, &cRowsPageBase::TakeEdit);
+            connect(row.choice, &QComboBox::activated, this, edit);
             break;
         case ctl::eRowControl::kText:
             if (look.textLimits.maxLines > 1) {
                 auto* area = new cTextArea(this);
-                connect(area, &cTextArea::edited, this, &cRowsPageBase::TakeEdit);
+                connect(area, &cTextArea::edited, this, edit);
                 row.text = area;
                 row.control = area;
             } else {
                 auto* line = new cTextLine(this);
-                connect(line, &cTextLine::edited, this, &cRowsPageBase::TakeEdit);
+                connect(line, &cTextLine::edited, this, edit);
                 row.text = line;
                 row.control = line;
             }
@@ -202,10 +254,10 @@ void cRowsPageBase::MakeControl(const cRowLook& look, cRowWidgets& row) {
                 row.browse = new QPushButton(FromSjis(ctl::RowFileButtonText()), this);
                 row.besides.push_back(row.browse);
                 cTextControl* text = row.text;
-                connect(row.browse, &QPushButton::clicked, this, [this, text, file = look.file] {
+                connect(row.browse, &QPushButton::clicked, this, [text, file = look.file, edit] {
                     if (const std::optional<std::string> chosen = ctl::ChooseRowFile(file)) {
                         text->Open(*chosen);
-                        TakeEdit();
+                        edit();
                     }
                 });
             }
@@ -232,7 +284,12 @@ void cRowsPageBase::Arrange(int columns) {
         if (!grows) column->addStretch(1);
         row->addLayout(column, 1);
     }
-    qobject_cast<QVBoxLayout*>(layout())->addLayout(row, 1);
+    auto* page = qobject_cast<QVBoxLayout*>(layout());
+    if (m_FootAt >= 0) {
+        page->insertLayout(m_FootAt, row, 1);
+    } else {
+        page->addLayout(row, 1);
+    }
 }
 
 void cRowsPageBase::AddBeside(std::string_view id, QWidget* widget) {
@@ -285,16 +342,31 @@ void cRowsPageBase::AllowRow(std::string_view id, bool allowed) {
     ShowEnabled(row);
 }
 
-void cRowsPageBase::ShowChoices(std::size_t i, const std::vector<std::string>& lines, int choice) {
+void cRowsPageBase::OnPress(std::string_view id, std::function<void()> action) {
+    cRowWidgets& row = Widgets(id);
+    if (!row.button) throw std::logic_error("not a button: " + std::string(id));
+    row.press = std::move(action);
+}
+
+void cRowsPageBase::Reshape(std::size_t i, const cRowLook& look) {
     cRowWidgets& row = m_Widgets.at(i);
-    if (!row.choice) return;
     m_bLoading = true;
-    if (row.lines != lines) {
-        row.choice->clear();
-        for (const std::string& line : lines) row.choice->addItem(FromSjis(line));
-        row.lines = lines;
+    if (auto* caption = qobject_cast<QLabel*>(row.label); caption && row.control) {
+        const QString label = FromSjis(look.label);
+        if (caption->text() != label) caption->setText(label);
     }
-    row.choice->setCurrentIndex(choice);
+    if (row.choice && look.bLinesFollow && row.lines != look.choices) {
+        row.choice->clear();
+        for (const std::string& line : look.choices) row.choice->addItem(FromSjis(line));
+        row.lines = look.choices;
+    }
+    // New limits rewrite the box, so only a changed range is given.
+    if (row.value && row.value->Range() != look.valueRange) row.value->SetRange(look.valueRange);
+    // Listing the variables again only when the list changes keeps the selector quick.
+    if (row.variable && row.variables != look.variables) {
+        row.variable->SetList(look.variables);
+        row.variables = look.variables;
+    }
     m_bLoading = false;
 }
 
@@ -307,6 +379,7 @@ std::vector<ctl::cRowContent> cRowsPageBase::ReadContents() const {
         if (row.value) c.value = row.value->Box();
         if (row.choice) c.choice = row.choice->currentIndex();
         if (row.text) c.text = row.text->State();
+        if (row.variable) c.variable = row.variable->Variable();
     }
     return contents;
 }
@@ -317,9 +390,11 @@ void cRowsPageBase::ShowContents(const std::vector<ctl::cRowContent>& contents) 
         const cRowWidgets& row = m_Widgets[i];
         const ctl::cRowContent& c = contents[i];
         if (row.check) row.check->setChecked(c.checked);
-        if (row.value && !row.value->hasFocus() && row.value->Box() != c.value) row.value->ShowBox(c.value);
+        const bool typing = m_Editing == i;
+        if (row.value && !typing && !row.value->hasFocus() && row.value->Box() != c.value) row.value->ShowBox(c.value);
         if (row.choice) row.choice->setCurrentIndex(c.choice);
-        if (row.text && row.text->State().text != c.text.text) row.text->Open(c.text.text);
+        if (row.text && !typing && row.text->State().text != c.text.text) row.text->Open(c.text.text);
+        if (row.variable && row.variable->Variable() != c.variable) row.variable->SetVariable(c.variable);
         if (row.showSwatch) row.showSwatch();
     }
     m_bLoading = false;
@@ -339,12 +414,11 @@ void cRowsPageBase::ShowEnabled(const cRowWidgets& row) {
     for (QWidget* w : row.besides) w->setEnabled(on);
 }
 
-void cRowsPageBase::TakeEdit() {
+void cRowsPageBase::TakeEdit(std::size_t i) {
     if (m_bLoading) return;
-    Edited();
-    for (const cRowWidgets& row : m_Widgets) {
-        if (row.showSwatch) row.showSwatch();
-    }
+    Edited(i);
 }
+
+void cRowsPageBase::Announce(std::size_t i) { emit changed(QString::fromStdString(m_Widgets.at(i).id)); }
 
 }  // namespace ui

@@ -1,16 +1,19 @@
 #pragma once
 // A dialog page built from rows: each row's label and control (a check box,
 // a number box, a combo of words, a text box with an optional "参照"
-// button, a note), on a line of its own or beside the row before; group
-// rows become boxes, balanced into columns under the rows before the first
-// group. Every edit is applied to the working copy at once and the rows'
-// enabling rules are asked again, so the page always shows what the core
-// says; the owner (a dialog or a property sheet) decides when the working
-// copy goes back into the document. The owner reaches a row by its name
+// button, a variable selector, a button, a note), on a line of its own or
+// beside the row before; group rows become boxes, balanced into columns
+// under the rows before the first group, and foot groups stand under the
+// columns. Every edit is applied to the working copy at once, and then the
+// whole page is shown again from it (values, lists, ranges, labels and the
+// enabling rules), so the page always shows what the core says; the owner
+// (a dialog or a property sheet) decides when the working copy goes back
+// into the document. The owner reaches a row by its name
 // only; what it adds to a row (a picture, a button, a list) goes through
 // this page, which alone arranges its widgets.
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +28,13 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class QString;
 
 namespace ui {
 
 class cTextControl;
 class cValueBox;
+class cVariableCombo;
 
 // The widget side of a rows page, the same for every record class.
 class cRowsPageBase : public QWidget {
@@ -40,6 +45,7 @@ public:
     // The controls into the working copy (done after every edit as well).
     virtual void Apply() = 0;
 
+    bool HasRow(std::string_view id) const;
     // The label and the control of the row named `id` (null where it has
     // none), and the "参照" button of a file row.
     QWidget* RowLabel(std::string_view id) const { return Widgets(id).label; }
@@ -59,10 +65,13 @@ public:
     QWidget* AddSwatch(std::string_view id, std::function<QColor(int)> colourOf);
     // Whether the owner lets row `id` be enabled; its rule must hold as well.
     void AllowRow(std::string_view id, bool allowed);
+    // What the button of row `id` does.
+    void OnPress(std::string_view id, std::function<void()> action);
 
 signals:
-    // The user changed a control; the working copy already holds the change.
-    void changed();
+    // The user changed the control of row `rowId` (its name; empty for a
+    // row without one); the working copy already holds the change.
+    void changed(const QString& rowId);
 
 protected:
     explicit cRowsPageBase(QWidget* parent);
@@ -72,31 +81,38 @@ protected:
         ctl::eRowControl control;
         ctl::eRowPlace place;
         const std::string& id;
-        const std::string& label;
+        std::string label;
         const std::string& tooltip;
-        const ctl::cValueRange& valueRange;
-        std::vector<std::string> choices;  // the combo's lines
+        ctl::cValueRange valueRange;
+        std::vector<std::string> choices;  // the combo's lines (when it opens, or when they follow)
+        bool bLinesFollow;                 // the lines follow the working copy
+        eVarList variables;
         const ctl::cTextLimits& textLimits;
         const ctl::cFileChoice& file;
         const std::string& suffix;
         bool bGrows;
+        bool bFoot;
+        int wideChars;
+        int tallLines;
     };
     void AddRow(const cRowLook& look);
     // After the last row: the boxes into `columns` columns.
     void Arrange(int columns);
-    // Row `i` lists `lines` now with line `choice` chosen (a combo whose
-    // lines follow the working copy).
-    void ShowChoices(std::size_t i, const std::vector<std::string>& lines, int choice);
+    // What of row `i`'s look follows the working copy: its label, its
+    // combo's lines, its number range, its variable list.
+    void Reshape(std::size_t i, const cRowLook& look);
 
     std::vector<ctl::cRowContent> ReadContents() const;
-    // Controls already showing their content are left alone, and so is a
-    // number box being typed in, so that a reload while typing keeps the
-    // cursor and a half-typed number.
+    // Controls already showing their content are left alone, and so are a
+    // number or text box being typed in and the row being edited, so that a
+    // reload while typing keeps the cursor and a half-typed number.
     void ShowContents(const std::vector<ctl::cRowContent>& contents);
     void EnableRow(std::size_t i, bool enabled);
 
-    // An edit of a control, after the loading is over.
-    virtual void Edited() = 0;
+    // An edit of row `i`'s control, after the loading is over.
+    virtual void Edited(std::size_t i) = 0;
+    void Announce(std::size_t i);
+    std::optional<std::size_t> m_Editing;  // the row whose edit is being taken
 
 private:
     struct cRowWidgets {
@@ -104,10 +120,13 @@ private:
         QWidget* label = nullptr;
         QWidget* control = nullptr;
         QPushButton* browse = nullptr;
+        QPushButton* button = nullptr;  // kButton
         QCheckBox* check = nullptr;
         cValueBox* value = nullptr;
         QComboBox* choice = nullptr;
         cTextControl* text = nullptr;
+        cVariableCombo* variable = nullptr;
+        std::optional<eVarList> variables;  // what the selector lists
         QLabel* suffix = nullptr;
         QHBoxLayout* line = nullptr;     // the line the row stands on
         QWidget* last = nullptr;         // the row's last widget on that line
@@ -115,6 +134,7 @@ private:
         QBoxLayout* slot = nullptr;      // kSlot: where the owner's control goes
         std::vector<std::string> lines;  // what a combo whose lines follow the working copy lists
         std::function<void()> showSwatch;
+        std::function<void()> press;
         bool bRuleHolds = true;
         bool bAllowed = true;
     };
@@ -124,8 +144,10 @@ private:
     };
     const cRowWidgets& Widgets(std::string_view id) const;
     cRowWidgets& Widgets(std::string_view id);
-    void TakeEdit();
+    void TakeEdit(std::size_t i);
     void MakeControl(const cRowLook& look, cRowWidgets& row);
+    void AddGroup(const cRowLook& look, cRowWidgets& row);
+    void SizeControl(const cRowLook& look, QWidget* control);
     // The rows of the current box go into this form until a slot breaks it.
     QFormLayout* Form();
     // A line of its own for `row`: its label cell (after a waiting heading
@@ -135,6 +157,7 @@ private:
     void ShowEnabled(const cRowWidgets& row);
 
     QVBoxLayout* m_Container;       // the head above the boxes, then each group's box
+    int m_FootAt = -1;              // where the columns go in the page: before the first foot box
     QFormLayout* m_Form = nullptr;  // the current form of the container
     std::vector<cBox> m_Boxes;
     QHBoxLayout* m_Line = nullptr;  // the line the next kBeside row joins
@@ -149,40 +172,49 @@ public:
     // `working` must outlive the page; the groups stand in `columns` columns.
     cRowsPage(std::vector<ctl::cDialogRow<R>> rows, R& working, QWidget* parent = nullptr, int columns = 1)
         : cRowsPageBase(parent), m_Rows(std::move(rows)), m_Working(working) {
-        for (const ctl::cDialogRow<R>& row : m_Rows) {
-            AddRow({row.control, row.place, row.id, row.label, row.tooltip, row.valueRange,
-                    ctl::ChoiceTexts(row, m_Working), row.textLimits, row.file, row.suffix, row.bGrows});
-        }
+        for (const ctl::cDialogRow<R>& row : m_Rows) AddRow(Look(row, true));
         Arrange(columns);
         Load();
     }
 
     void Load() override {
-        ShowLines();
+        for (std::size_t i = 0; i < m_Rows.size(); ++i) Reshape(i, Look(m_Rows[i], false));
         ShowContents(ctl::LoadRows(m_Rows, m_Working));
-        UpdateEnabled();
+        for (std::size_t i = 0; i < m_Rows.size(); ++i) EnableRow(i, ctl::RowEnabled(m_Rows[i], m_Working));
     }
     void Apply() override { ctl::ApplyRows(m_Rows, ReadContents(), m_Working); }
 
     const R& Working() const { return m_Working; }
 
 protected:
-    void Edited() override {
-        Apply();
-        ShowLines();
-        UpdateEnabled();
-        emit changed();
+    void Edited(std::size_t i) override {
+        ctl::ApplyRow(m_Rows[i], ReadContents()[i], m_Working);
+        m_Editing = i;
+        Load();
+        m_Editing.reset();
+        Announce(i);
     }
 
 private:
-    void ShowLines() {
-        for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-            if (m_Rows[i].linesOf)
-                ShowChoices(i, m_Rows[i].linesOf(m_Working), ctl::LoadRow(m_Rows[i], m_Working).choice);
-        }
-    }
-    void UpdateEnabled() {
-        for (std::size_t i = 0; i < m_Rows.size(); ++i) EnableRow(i, ctl::RowEnabled(m_Rows[i], m_Working));
+    // A database list is read only when the page opens.
+    cRowLook Look(const ctl::cDialogRow<R>& row, bool bOpening) const {
+        const bool bFollow = static_cast<bool>(row.linesOf);
+        return {row.control,
+                row.place,
+                row.id,
+                ctl::LabelOf(row, m_Working),
+                row.tooltip,
+                ctl::RangeOf(row, m_Working),
+                bOpening || bFollow ? ctl::ChoiceTexts(row, m_Working) : std::vector<std::string>{},
+                bFollow,
+                row.variablesOf ? row.variablesOf(m_Working) : eVarList::kCommon,
+                row.textLimits,
+                row.file,
+                row.suffix,
+                row.bGrows,
+                row.bFoot,
+                row.wideChars,
+                row.tallLines};
     }
 
     std::vector<ctl::cDialogRow<R>> m_Rows;
