@@ -12,6 +12,8 @@ namespace {
 // Lines a column holds before the dialog continues in another, so that the
 // longest dialogs (shots, messages, status operations) fit a small screen.
 constexpr int kLinesPerColumn = 19;
+// The message box's height, in lines of the dialog (a row is about two lines of text).
+constexpr int kMessageBoxLines = 12;
 // Rows that read as one sentence (a status operation's two sides and its
 // operator) go on in a further line after this many controls.
 constexpr int kControlsPerLine = 5;
@@ -98,7 +100,7 @@ void BindText(cCommandRow& out, const cFieldRow& row) {
     if (row.control == eControl::kMessageText) {
         // A full line of double-width characters, and a few lines more than the notes beside it.
         out.wideChars = kMessageLineChars + 2;
-        out.tallLines = 12;
+        out.tallLines = kMessageBoxLines;
     } else {
         out.wideChars = 30;
     }
@@ -153,28 +155,35 @@ std::string RowIdOf(cFieldId field) {
 
 cCommandPage CommandPage(eCommandKind kind, bool bInCommonPaletteEntry) {
     const std::vector<cFieldRow>& layout = CommandLayout(kind);
-    // A row without a label sits beside the one before it, up to a full line.
-    std::vector<bool> startsLine;
+    // A row without a label sits beside the one before it, up to a full
+    // line; a line is as high as its tallest control.
+    std::vector<int> lineHeights;  // per row: the lines it starts, 0 beside another
     int controlsOnLine = 0;
     for (const cFieldRow& row : layout) {
-        const bool bStarts = startsLine.empty() || !row.label.empty() || controlsOnLine == kControlsPerLine;
+        const bool bStarts = lineHeights.empty() || !row.label.empty() || controlsOnLine == kControlsPerLine;
         controlsOnLine = bStarts ? 1 : controlsOnLine + 1;
-        startsLine.push_back(bStarts);
+        lineHeights.push_back(!bStarts ? 0 : row.control == eControl::kMessageText ? kMessageBoxLines / 2 : 1);
     }
-    const int lineCount = static_cast<int>(std::count(startsLine.begin(), startsLine.end(), true));
+    int lineCount = 0;
+    for (int height : lineHeights) lineCount += height;
     cCommandPage page;
     page.columns = std::max(1, (lineCount + kLinesPerColumn - 1) / kLinesPerColumn);
     const int linesPerColumn = (lineCount + page.columns - 1) / page.columns;
 
     int lines = 0;
+    int columnsBegun = 0;
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (startsLine[i]) {
+        const bool bStarts = lineHeights[i] > 0;
+        if (bStarts) {
             // Each column is a box of its own, without a frame.
-            if (page.columns > 1 && lines % linesPerColumn == 0) page.rows.push_back(ctl::GroupRow<cEdCommand>(""));
-            ++lines;
+            if (page.columns > 1 && lines >= columnsBegun * linesPerColumn) {
+                page.rows.push_back(ctl::GroupRow<cEdCommand>(""));
+                ++columnsBegun;
+            }
+            lines += lineHeights[i];
         }
         cCommandRow row = RowOf(layout[i], bInCommonPaletteEntry);
-        if (!startsLine[i]) row.place = ctl::eRowPlace::kBeside;
+        if (!bStarts) row.place = ctl::eRowPlace::kBeside;
         page.rows.push_back(std::move(row));
     }
     return page;

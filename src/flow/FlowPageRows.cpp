@@ -23,9 +23,9 @@ std::vector<ctl::cDialogRow<cEdFlow>> FlowHeadRows() {
     timing.set = [](cEdFlow& flow, double v) { flow.SetTiming(static_cast<int>(v)); };
     return {
         ctl::DataChoiceRow("ID", &cEdFlow::m_ID, FlowIds).Named(kFlowIdRow),
-        ctl::DataChoiceRow("グループ", &cEdFlow::m_Group, FlowGroups).Named(kFlowGroupRow),
+        ctl::DataChoiceRow("グループ", &cEdFlow::m_Group, FlowGroups).Named(kFlowGroupRow).Beside(),
         timing,
-        ctl::CheckRow("テストプレイ専用", &cEdFlow::m_TestPlayOnly),
+        ctl::CheckRow("テストプレイ専用", &cEdFlow::m_TestPlayOnly).Beside(),
     };
 }
 

@@ -65,6 +65,12 @@ void cRecordList::Select(const ctl::cListSelection& sel) {
     ReadSelection();
 }
 
+QSize cRecordList::sizeHint() const {
+    const QSize usual = QListWidget::sizeHint();
+    if (m_RoomLines <= 0) return usual;
+    return {usual.width(), m_RoomLines * fontMetrics().height() + 2 * frameWidth()};
+}
+
 int cRecordList::EditedRecord() const { return m_Records ? ctl::EditedRecord(m_Shape, m_Records->Size(), m_Sel) : -1; }
 
 void cRecordList::ReadSelection() {

@@ -93,6 +93,11 @@ public:
     // The range dialog over entries 1.. of the vector; true when it changed.
     bool AskRangeMove(std::size_t maxSize);
 
+    // The list asks its window for room for `lines` lines (it still grows
+    // with the window); 0 for Qt's usual size.
+    void AskRoomFor(int lines) { m_RoomLines = lines; }
+    QSize sizeHint() const override;
+
 signals:
     // The vector changed (after the list was filled again).
     void recordsChanged();
@@ -117,6 +122,7 @@ private:
     };
     std::vector<cCommandAction> m_Actions;
     bool m_bFilling = false;
+    int m_RoomLines = 0;
 };
 
 }  // namespace ui

@@ -66,8 +66,12 @@ QWidget* cFlowPage::MakeDetail() {
     auto* commands = Group("コマンド", m_Detail);
     auto* commandLayout = new QVBoxLayout(commands);
     commandLayout->addWidget(m_Commands, 1);
-    commands->setMinimumHeight(220);
     commandLayout->addWidget(m_Note);
+
+    // Room for a few conditions and a screenful of commands, within a small screen.
+    m_Conds->List()->AskRoomFor(4);
+    m_KeyConds->List()->AskRoomFor(4);
+    m_Commands->List()->AskRoomFor(8);
 
     auto* grid = new QGridLayout(m_Detail);
     grid->setContentsMargins(0, 0, 0, 0);
