@@ -241,6 +241,26 @@ cDialogRow<R> ButtonRow(std::string_view id, std::string_view textUtf8) {
     return row;
 }
 
+// A dialog that asks for one number or one text: its working copy, and its
+// row named "answer" (no label: the dialog's caption asks).
+struct cOneValue {
+    double value = 0;
+};
+struct cOneText {
+    std::string text;
+};
+inline constexpr char kAnswerRow[] = "answer";
+
+inline cDialogRow<cOneValue> OneValueRow(const cValueRange& range) {
+    cDialogRow<cOneValue> row = ValueRow("", &cOneValue::value, 0, 0);
+    row.valueRange = range;
+    return std::move(row).Named(kAnswerRow);
+}
+
+inline cDialogRow<cOneText> OneTextRow(const cTextLimits& limits) {
+    return TextRow("", &cOneText::text, limits).Named(kAnswerRow);
+}
+
 // The place of the row named `id`.
 template <class R>
 std::optional<std::size_t> FindRow(const std::vector<cDialogRow<R>>& rows, std::string_view id) {

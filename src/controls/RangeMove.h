@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/DialogRow.h"
 #include "controls/ValueEdit.h"
 #include "text/TextTable.h"
 
@@ -34,6 +35,10 @@ cValueRange RangeDestBounds(std::size_t size);
 
 // The destination box is used by move and copy only.
 inline bool RangeDestEnabled(eRangeOp op) { return op != eRangeOp::kDelete; }
+
+// The dialog's rows over a list of `size` entries: the operation, the run
+// and the destination (named "op", "from", "to", "dest").
+std::vector<cDialogRow<cRangeMove>> RangeMoveRows(std::size_t size);
 
 // Performs the operation; false when it changes nothing: a run outside the
 // list or from > to, a move onto itself (a destination from .. to + 1), or a

@@ -30,7 +30,7 @@
 #include "ui/controls/RecordList.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/platform/SjisText.h"
 
 // The command dialogs driven as a user does: the checks of OK, enabling that

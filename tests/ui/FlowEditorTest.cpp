@@ -28,7 +28,7 @@
 #include "ui/flow/FlowPage.h"
 #include "ui/flow/KeyCondDialog.h"
 #include "ui/flow/KeyCondList.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/platform/SjisText.h"
 
 // The flow editor driven as a user does, on the starter project: flows,

@@ -29,10 +29,10 @@
 #include "ui/flow/CondKindChooser.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/flow/KeyCondDialog.h"
 #include "ui/flow/KeyCondList.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/objects/ObjectSheet.h"
 
 // A character's behaviour built from nothing through the editor's windows,

@@ -19,7 +19,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/flow/CommandList.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/objects/ObjectSheet.h"
 #include "ui/objects/SheetPicker.h"
 #include "ui/palette/PaletteGrid.h"

@@ -241,8 +241,10 @@ private slots:
                 auto* dialog = static_cast<ui::cRangeMoveDialog*>(shown);
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("データの移動"));
                 dialog->Op()->setCurrentIndex(2);
+                emit dialog->Op()->activated(2);
                 QVERIFY(!dialog->Dest()->isEnabled());  // delete has no destination
                 dialog->Op()->setCurrentIndex(0);
+                emit dialog->Op()->activated(0);
                 QVERIFY(dialog->Dest()->isEnabled());
                 for (auto [box, value] : {std::pair{dialog->From(), "5"}, {dialog->To(), "6"}, {dialog->Dest(), "2"}}) {
                     box->selectAll();

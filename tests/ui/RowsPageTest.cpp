@@ -15,7 +15,7 @@
 #include "text/Sjis.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/ValueBox.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 
 // A page built from rows over a working copy: the background rows of a
 // stage, driven through the keyboard and the mouse.

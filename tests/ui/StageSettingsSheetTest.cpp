@@ -19,7 +19,7 @@
 #include "text/Sjis.h"
 #include "ui/controls/RecordList.h"
 #include "ui/controls/ValueBox.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/stage/StageSettingsSheet.h"
 
 // The stage settings sheet over the current stage, driven as a user does.

@@ -3,23 +3,29 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/DialogButtons.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/controls/ValueBox.h"
 
 namespace ui {
 
 cCountDialog::cCountDialog(QWidget* parent, const QString& caption, const ctl::cValueRange& valueRange, int count)
-    : QDialog(parent), m_Box(new cValueBox(this)) {
+    : QDialog(parent),
+      m_Count{static_cast<double>(count)},
+      m_Page(new cRowsPage<ctl::cOneValue>({ctl::OneValueRow(valueRange)}, m_Count, this)) {
     setWindowTitle(caption);
-    m_Box->SetRange(valueRange);
-    m_Box->ShowValue(count);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Box);
+    layout->addWidget(m_Page);
     layout->addWidget(OkCancelButtons(this));
     // The whole number is selected, so that typing replaces it.
-    m_Box->setFocus();
-    m_Box->selectAll();
+    Box()->setFocus();
+    Box()->selectAll();
 }
 
-int cCountDialog::Count() const { return static_cast<int>(m_Box->Value()); }
+void cCountDialog::accept() {
+    m_Page->Apply();
+    QDialog::accept();
+}
+
+cValueBox* cCountDialog::Box() const { return qobject_cast<cValueBox*>(m_Page->RowControl(ctl::kAnswerRow)); }
 
 }  // namespace ui

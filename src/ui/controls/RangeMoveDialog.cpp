@@ -1,45 +1,26 @@
 #include "ui/controls/RangeMoveDialog.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QVBoxLayout>
 
 #include "ui/controls/DialogButtons.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/controls/ValueBox.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {
-namespace {
-
-QString Text(ctl::eRangeText which) { return FromSjis(ctl::RangeMoveText(which)); }
-
-}  // namespace
 
 cRangeMoveDialog::cRangeMoveDialog(QWidget* parent, std::size_t size)
-    : QDialog(parent),
-      m_From(new cValueBox(this)),
-      m_To(new cValueBox(this)),
-      m_Dest(new cValueBox(this)),
-      m_Op(new QComboBox(this)) {
-    setWindowTitle(Text(ctl::eRangeText::kCaption));
-    m_From->SetRange(ctl::RangeEndBounds(size));
-    m_To->SetRange(ctl::RangeEndBounds(size));
-    m_Dest->SetRange(ctl::RangeDestBounds(size));
-    for (cValueBox* box : {m_From, m_To, m_Dest}) box->ShowValue(1);
-    for (const std::string& word : ctl::RangeOpWords().Rows()) m_Op->addItem(FromSjis(word));
-    connect(m_Op, &QComboBox::currentIndexChanged, this,
-            [this](int op) { m_Dest->setEnabled(ctl::RangeDestEnabled(static_cast<ctl::eRangeOp>(op))); });
-
-    auto* form = new QFormLayout(this);
-    form->addRow(Text(ctl::eRangeText::kOp), m_Op);
-    form->addRow(Text(ctl::eRangeText::kFrom), m_From);
-    form->addRow(Text(ctl::eRangeText::kTo), m_To);
-    form->addRow(Text(ctl::eRangeText::kDest), m_Dest);
-    form->addRow(OkCancelButtons(this));
+    : QDialog(parent), m_Page(new cRowsPage<ctl::cRangeMove>(ctl::RangeMoveRows(size), m_Move, this)) {
+    setWindowTitle(FromSjis(ctl::RangeMoveText(ctl::eRangeText::kCaption)));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Page);
+    layout->addWidget(OkCancelButtons(this));
 }
 
-ctl::cRangeMove cRangeMoveDialog::Move() const {
-    return {static_cast<ctl::eRangeOp>(std::max(m_Op->currentIndex(), 0)), static_cast<int>(m_From->Value()),
-            static_cast<int>(m_To->Value()), static_cast<int>(m_Dest->Value())};
-}
+cValueBox* cRangeMoveDialog::From() const { return qobject_cast<cValueBox*>(m_Page->RowControl("from")); }
+cValueBox* cRangeMoveDialog::To() const { return qobject_cast<cValueBox*>(m_Page->RowControl("to")); }
+cValueBox* cRangeMoveDialog::Dest() const { return qobject_cast<cValueBox*>(m_Page->RowControl("dest")); }
+QComboBox* cRangeMoveDialog::Op() const { return qobject_cast<QComboBox*>(m_Page->RowControl("op")); }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
-// The dialog that moves, copies or deletes a run of palette entries.
+// The dialog that moves, copies or deletes a run of palette entries: a rows
+// page over the run (the core's rows).
 #include <QDialog>
 #include <cstddef>
 
@@ -9,6 +10,7 @@ class QComboBox;
 
 namespace ui {
 
+class cRowsPageBase;
 class cValueBox;
 
 class cRangeMoveDialog : public QDialog {
@@ -16,18 +18,16 @@ class cRangeMoveDialog : public QDialog {
 public:
     // Over a list of `size` entries, entry 0 included.
     cRangeMoveDialog(QWidget* parent, std::size_t size);
-    ctl::cRangeMove Move() const;
+    ctl::cRangeMove Move() const { return m_Move; }
 
-    cValueBox* From() const { return m_From; }
-    cValueBox* To() const { return m_To; }
-    cValueBox* Dest() const { return m_Dest; }
-    QComboBox* Op() const { return m_Op; }
+    cValueBox* From() const;
+    cValueBox* To() const;
+    cValueBox* Dest() const;
+    QComboBox* Op() const;
 
 private:
-    cValueBox* m_From;
-    cValueBox* m_To;
-    cValueBox* m_Dest;
-    QComboBox* m_Op;
+    ctl::cRangeMove m_Move;
+    cRowsPageBase* m_Page;
 };
 
 }  // namespace ui

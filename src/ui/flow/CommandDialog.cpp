@@ -22,7 +22,7 @@
 #include "ui/flow/CodePanel.h"
 #include "ui/flow/FlowPage.h"
 #include "ui/flow/VariableLists.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/platform/QtShell.h"
 #include "ui/platform/SjisText.h"
 

@@ -4,7 +4,7 @@
 
 #include "flow/CondDialogRows.h"
 #include "ui/controls/DialogButtons.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {

@@ -15,7 +15,7 @@
 #include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/KeyCondList.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {

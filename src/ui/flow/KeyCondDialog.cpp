@@ -8,7 +8,7 @@
 #include "flow/KeyCondEdit.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/ValueBox.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {

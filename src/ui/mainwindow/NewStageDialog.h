@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/NewStage.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 
 #include "media/BitmapConvert.h"
 #include "ui/framework/CommandGuard.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 
 class QListWidget;
 class QPushButton;

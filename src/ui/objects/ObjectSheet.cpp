@@ -15,7 +15,7 @@
 #include "ui/flow/CommandList.h"
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/objects/SheetPicker.h"
 #include "ui/platform/SjisText.h"
 

@@ -18,7 +18,7 @@
 #include "text/Sjis.h"
 #include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 #include "ui/media/PaletteColour.h"
 #include "ui/platform/SjisText.h"
 #include "ui/platform/WindowRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/framework/RowsPage.h"
+#include "ui/controls/RowsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
