@@ -116,5 +116,5 @@ bool ConfirmCloseDocuments() {
         if (answer == eAnswer::kCancel) return false;
         if (answer == eAnswer::kYes && !SaveCommonPalette()) return false;
     }
-    return !g_Project.m_WorldMapEdit.m_bModified || g_Project.m_WorldMapEdit.Close();
+    return !g_Project.m_WorldMapEdit.Modified() || g_Project.m_WorldMapEdit.Close();
 }

@@ -13,7 +13,7 @@ cProject g_Project;
 // The stage file and size commands rebuild and empty the editing state's history.
 static const platform::cInstalled<cStageHistoryHook> s_InstalledHistory(ProjectHistory());
 
-cProject::cProject() : m_VarNames(DefaultCommonVarNames()), m_WorldMapEdit(m_WorldMap, m_EditConfig) {
+cProject::cProject() : m_VarNames(DefaultCommonVarNames()), m_WorldMapEdit(m_WorldMap, m_EditConfig, m_Docs) {
     // The built-in common palette is a normalised one, from this project's templates.
     AddDefaultEntries(m_CommonPalette, m_ProjectOption);
 }

@@ -39,20 +39,20 @@ std::string cWorldMapEditState::ChipStatusText(int chip) const {
 
 void cWorldMapEditState::SelectTemplate(int index) {
     m_Template = index >= 0 && index < static_cast<int>(Map().m_Templates.size()) ? index : -1;
-    m_bModified = true;
+    Changed();
 }
 
 void cWorldMapEditState::RecordStep() { m_History.Record(Map()); }
 
 bool cWorldMapEditState::Undo() {
     if (!m_History.Undo(Map())) return false;
-    m_bModified = true;
+    Changed();
     return true;
 }
 
 bool cWorldMapEditState::Redo() {
     if (!m_History.Redo(Map())) return false;
-    m_bModified = true;
+    Changed();
     return true;
 }
 
@@ -65,7 +65,7 @@ bool cWorldMapEditState::ClearAllChips() {
     if (!Confirm("全てのマップチップをクリアしますか？")) return false;
     RecordStep();
     std::fill(Map().m_Cells.begin(), Map().m_Cells.end(), 0);
-    m_bModified = true;
+    Changed();
     return true;
 }
 
@@ -73,7 +73,7 @@ bool cWorldMapEditState::ClearAllEvents() {
     if (!Confirm("全てのイベントをクリアしますか？")) return false;
     RecordStep();
     Map().m_Events.clear();
-    m_bModified = true;
+    Changed();
     return true;
 }
 
@@ -82,12 +82,12 @@ bool cWorldMapEditState::Save() {
         ErrorBox(files::kWorldMap + text::Sjis(" を保存できませんでした！"));
         return false;
     }
-    m_bModified = false;
+    (*m_Docs).Saved(kDocWorldMap);
     return true;
 }
 
 bool cWorldMapEditState::Close() {
-    if (m_bModified) {
+    if (Modified()) {
         eAnswer answer =
             platform::Shell().ShowMessage(platform::Shell().ActiveWindow(),
                                           text::Sjis("ワールドマップが変更された可能性があります。\n保存しますか？"),
@@ -97,7 +97,7 @@ bool cWorldMapEditState::Close() {
         if (answer == eAnswer::kYes && !Save()) return false;
     }
     Map().LoadFile(files::kWorldMap);  // a file that cannot be read leaves the map as it is
-    m_bModified = false;
+    (*m_Docs).Replaced(kDocWorldMap, false);
     m_History.Clear();
     m_bDragging = m_bSelecting = false;
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The editing state of the world map window: which palette is active, the chip
-// brush, the chosen event template, the event clipboard, the modified flag and
-// the undo history. The canvas hands it plain inputs (a cell and which button)
+// brush, the chosen event template, the event clipboard and the undo history;
+// its edits announce themselves as changes of the world map document. The canvas hands it plain inputs (a cell and which button)
 // and the menus call its commands; it never touches a window. Every command
 // works on the map it is bound to; the event palette's options live in the
 // editor configuration so they survive a restart.
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "refs/Documents.h"
 #include "worldmap/WorldMapHistory.h"
 
 class cEdEditConfig;
@@ -60,9 +61,10 @@ private:
 
 class cWorldMapEditState {
 public:
-    // The map the window edits and the configuration that keeps the event
-    // palette's options.
-    cWorldMapEditState(cEdWorldMap& map, cEdEditConfig& config) : m_Map(map), m_Config(config) {}
+    // The map the window edits, the configuration that keeps the event
+    // palette's options, and the documents its changes are announced to.
+    cWorldMapEditState(cEdWorldMap& map, cEdEditConfig& config, cDocuments& docs)
+        : m_Map(map), m_Config(config), m_Docs(docs) {}
     cEdWorldMap& Map() const { return *m_Map; }
 
     static constexpr int kMaxBrushWidth = 200;
@@ -73,7 +75,11 @@ public:
     eWorldPalette m_Palette = kPaletteChips;
     int m_Template = -1;  // the template chosen for placing; -1 none
     std::optional<cEdWorldEvent> m_Clipboard;
-    bool m_bModified = false;
+
+    // Whether the map has changes not yet saved.
+    bool Modified() const { return (*m_Docs).Modified(kDocWorldMap); }
+    // An edit of the map (or of what the window keeps with it) is done.
+    void Changed() const { (*m_Docs).Changed(cDocNotice(kDocWorldMap)); }
 
     // Space.
     void TogglePalette();
@@ -155,6 +161,7 @@ private:
 
     cBoundTo<cEdWorldMap> m_Map;
     cBoundTo<cEdEditConfig> m_Config;
+    cBoundTo<cDocuments> m_Docs;
     std::vector<int32_t> m_Brush = {0};
     int m_BrushWidth = 1;
     int m_BrushHeight = 1;

@@ -13,7 +13,7 @@ void cWorldMapEditState::MenuCut() {
     m_Clipboard = *target;
     RecordStep();
     Map().RemoveEvent(Map().EventAt(m_MenuCell.x, m_MenuCell.y));
-    m_bModified = true;
+    Changed();
 }
 
 void cWorldMapEditState::MenuCopy() {
@@ -30,5 +30,5 @@ void cWorldMapEditState::MenuDelete() {
     if (!Map().EventAt(m_MenuCell.x, m_MenuCell.y)) return;
     RecordStep();
     Map().RemoveEventsAt(m_MenuCell.x, m_MenuCell.y);
-    m_bModified = true;
+    Changed();
 }

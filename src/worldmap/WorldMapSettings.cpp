@@ -23,7 +23,7 @@ void ApplyWorldMapSettings(const cWorldMapSettings& settings, cWorldMapEditState
                 std::clamp(settings.height, S::kMinHeight, S::kMaxHeight));
     map.Normalise();
     state.ClearHistory();
-    state.m_bModified = true;
+    state.Changed();
 }
 
 bool ChooseBackImage(cWorldMapSettings& settings) {

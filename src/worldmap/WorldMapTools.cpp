@@ -26,7 +26,7 @@ cMapCell cWorldMapEditState::Clamp(cMapCell cell) const {
 
 void cWorldMapEditState::LeftDown(cMapCell cell) {
     m_Cursor = Clamp(cell);
-    m_bModified = true;
+    Changed();
     if (m_bSelecting) return;
     if (m_Palette == kPaletteEvents) {
         PlaceTemplate(m_Cursor);
@@ -43,7 +43,7 @@ void cWorldMapEditState::Move(cMapCell cell, bool leftHeld) {
 
 void cWorldMapEditState::RightDown(cMapCell cell) {
     m_Cursor = Clamp(cell);
-    m_bModified = true;
+    Changed();
     if (m_Palette == kPaletteEvents) {
         m_MenuCell = m_Cursor;  // the context menu acts on this cell
         return;
@@ -123,7 +123,7 @@ void cWorldMapEditState::EditEventAt(cMapCell at) {
     copy.m_X = at.x;
     copy.m_Y = at.y;
     *Map().EventAt(at.x, at.y) = std::move(copy);
-    m_bModified = true;
+    Changed();
 }
 
 void cWorldMapEditState::EditThenPlace(cEdWorldEvent event, cMapCell at) {
@@ -134,7 +134,7 @@ void cWorldMapEditState::EditThenPlace(cEdWorldEvent event, cMapCell at) {
     if (!WorldEventDialog().Edit(event)) return;
     RecordStep();
     map.PlaceEvent(event, at.x, at.y);
-    m_bModified = true;
+    Changed();
 }
 
 void cWorldMapEditState::Place(cEdWorldEvent event, cMapCell at) {
@@ -142,5 +142,5 @@ void cWorldMapEditState::Place(cEdWorldEvent event, cMapCell at) {
     RecordStep();
     if (Option(kOptionAutoNumber)) map.AssignWorldNumbers(event, map.EventAt(at.x, at.y));
     map.PlaceEvent(event, at.x, at.y);
-    m_bModified = true;
+    Changed();
 }

@@ -370,13 +370,13 @@ TEST_F(WorldMapEditorTest, ClearCommandsAskFirst) {
         EXPECT_EQ(Chip(1, 1), 6);
         EXPECT_EQ(m_Map.m_Events.size(), 1u);
         EXPECT_FALSE(m_Edit.CanUndo());
-        EXPECT_FALSE(m_Edit.m_bModified);
+        EXPECT_FALSE(m_Edit.Modified());
 
         m_Shell.m_Answers = {eAnswer::kYes};
         EXPECT_TRUE(clear());
         EXPECT_EQ(Chip(1, 1), chips ? 0 : 6);
         EXPECT_EQ(m_Map.m_Events.size(), chips ? 1u : 0u);
-        EXPECT_TRUE(m_Edit.m_bModified);
+        EXPECT_TRUE(m_Edit.Modified());
         ASSERT_EQ(m_Shell.m_Shown.size(), 2u);
         EXPECT_EQ(m_Shell.m_Shown[1].text, text::Sjis(question));
         EXPECT_EQ(m_Shell.m_Shown[1].caption, text::Sjis("データクリアの確認"));
@@ -424,7 +424,7 @@ TEST_F(WorldMapEditorTest, SettingsResizeWithoutShifting) {
     EXPECT_EQ(m_Map.m_UseBackImage, 1);
     EXPECT_EQ(m_Map.m_BackImage, "bmp\\sky.bmp");
     EXPECT_FALSE(m_Edit.CanUndo());
-    EXPECT_TRUE(m_Edit.m_bModified);
+    EXPECT_TRUE(m_Edit.Modified());
 
     settings.width = 1;  // below the dialog's range
     ApplyWorldMapSettings(settings, m_Edit);
@@ -474,7 +474,7 @@ TEST_F(WorldMapEditorTest, ClosingAsksToSaveAndDropsWhatWasNotSaved) {
     std::filesystem::create_directories(m_Folder / "data");
     ASSERT_TRUE(m_Edit.Save());
     PaintChip(6, {2, 2});
-    ASSERT_TRUE(m_Edit.m_bModified);
+    ASSERT_TRUE(m_Edit.Modified());
 
     m_Shell.m_Answers = {eAnswer::kCancel};
     EXPECT_FALSE(m_Edit.Close());
@@ -484,14 +484,14 @@ TEST_F(WorldMapEditorTest, ClosingAsksToSaveAndDropsWhatWasNotSaved) {
     m_Shell.m_Answers = {eAnswer::kNo};
     EXPECT_TRUE(m_Edit.Close());
     EXPECT_EQ(Chip(2, 2), 0);
-    EXPECT_FALSE(m_Edit.m_bModified);
+    EXPECT_FALSE(m_Edit.Modified());
     EXPECT_FALSE(m_Edit.CanUndo());
 
     PaintChip(7, {2, 2});
     m_Shell.m_Answers = {eAnswer::kYes};
     EXPECT_TRUE(m_Edit.Close());
     EXPECT_EQ(Chip(2, 2), 7);
-    EXPECT_FALSE(m_Edit.m_bModified);
+    EXPECT_FALSE(m_Edit.Modified());
 
     // A save that fails keeps the window open and the edits in it.
     std::filesystem::remove_all(m_Folder / "data");
@@ -500,7 +500,7 @@ TEST_F(WorldMapEditorTest, ClosingAsksToSaveAndDropsWhatWasNotSaved) {
     std::size_t shown = m_Shell.m_Shown.size();
     EXPECT_FALSE(m_Edit.Close());
     EXPECT_EQ(Chip(2, 2), 8);
-    EXPECT_TRUE(m_Edit.m_bModified);
+    EXPECT_TRUE(m_Edit.Modified());
     EXPECT_EQ(m_Shell.m_Shown.size(), shown + 2);  // the question and the error
 }
 
