@@ -81,6 +81,8 @@ TEST_F(StageSettingsRowsTest, ThePagesCarryEveryFieldTheyShowOntoAnotherStage) {
                 case eRowControl::kNote:
                 case eRowControl::kGroup:
                 case eRowControl::kSlot:
+                case eRowControl::kVariable:  // no stage page has these two
+                case eRowControl::kButton:
                     continue;
             }
             ++n;
