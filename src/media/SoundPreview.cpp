@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/Messages.h"
+#include "media/MidiCheck.h"
 #include "persist/Path.h"
 #include "platform/Sound.h"
 #include "text/Ascii.h"
@@ -26,6 +27,13 @@ bool HasExtension(const std::string& native, std::string_view extension) {
     return text::EqualNoCaseAscii(FileExtension(native), extension);
 }
 
+// A MIDI file reaches the output only once the check accepts it; a refusal
+// goes to the report log under the path the record stores.
+template <class T>
+bool MidiAccepted(const std::vector<T>& records, int record, const std::string& native) {
+    return CheckMidiFile(native, records[static_cast<std::size_t>(record)].m_Path).Accepted();
+}
+
 bool Reported(bool played) {
     if (!played) ErrorBox(LoadFailedMessage());
     return played;
@@ -43,7 +51,9 @@ bool PreviewSound(const std::vector<cEdSound>& sounds, int record) {
     std::optional<std::string> file = RecordFile(sounds, record);
     if (!file) return Reported(false);
     if (HasExtension(*file, "wav")) return Reported(platform::Sound().PlayWave(*file));
-    if (HasExtension(*file, "mid")) return Reported(platform::Sound().PlayMusic(*file, false));
+    if (HasExtension(*file, "mid")) {
+        return Reported(MidiAccepted(sounds, record, *file) && platform::Sound().PlayMusic(*file, false));
+    }
     return Reported(false);
 }
 
@@ -55,6 +65,7 @@ bool PreviewBgm(const std::vector<cEdBgm>& bgms, int record, bool loop) {
     std::optional<std::string> file = RecordFile(bgms, record);
     if (!file) return Reported(false);
     if (!HasExtension(*file, "ogg") && !HasExtension(*file, "mid")) return Reported(false);
+    if (HasExtension(*file, "mid") && !MidiAccepted(bgms, record, *file)) return Reported(false);
     return Reported(platform::Sound().PlayMusic(*file, loop));
 }
 

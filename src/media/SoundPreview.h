@@ -17,11 +17,13 @@ std::optional<std::string> RecordFile(const std::vector<cEdSound>& sounds, int r
 std::optional<std::string> RecordFile(const std::vector<cEdBgm>& bgms, int record);
 
 // Plays a sound effect: a WAV once, or a MIDI file once through the music
-// output; any other file cannot be played. False after the failure was shown.
+// output; any other file cannot be played. A MIDI file must pass the MIDI
+// check first (media/MidiCheck.h). False after the failure was shown.
 bool PreviewSound(const std::vector<cEdSound>& sounds, int record);
 
 // The "再生" button of a BGM selector: record 0 stops the music, any other
-// plays its Ogg or MIDI file, looping when asked. False after the failure was shown.
+// plays its Ogg or MIDI file, looping when asked; a MIDI file must pass the
+// MIDI check first. False after the failure was shown.
 bool PreviewBgm(const std::vector<cEdBgm>& bgms, int record, bool loop);
 
 // The message of a sound that could not be played (Shift-JIS).

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
+#include "base/Log.h"
+#include "media/WaveWrite.h"
 #include "platform/Installed.h"
 #include "platform/Sound.h"
 #include "support/TestProject.h"
@@ -22,7 +25,7 @@ protected:
         cTestProject::SetUp();
         m_InstalledSound.emplace(m_Sound);
         WriteFile("wave/Hit.wav", {'R'});
-        WriteFile("wave/Tune.MID", {'M'});
+        WriteFile("wave/Tune.MID", MidiBytes({{0, 96}}, 96, 500000, {}));
         WriteFile("bgm/Field.ogg", {'O'});
         for (const char* path : {"", "wave\\Hit.wav", "wave\\Tune.MID", "wave\\Gone.wav", "wave\\Hit.txt"}) {
             m_Sounds.emplace_back().m_Path = path;
@@ -88,6 +91,32 @@ TEST_F(SoundPreviewTest, BgmPlaysLoopingOrOnceAndRecordZeroStops) {
     EXPECT_FALSE(media::PreviewBgm(m_Bgms, 3, true));
     EXPECT_EQ(FailuresShown(), 2);
     EXPECT_EQ(m_Sound.m_Requests.size(), 2u);
+}
+
+// A MIDI file the check refuses never reaches the sound output: the failure
+// is shown as for any other, and the report log names the stored path.
+TEST_F(SoundPreviewTest, ARefusedMidiFileIsNotHandedToTheOutput) {
+    ASSERT_EQ(CreateReportLog((m_Folder / "report.txt").string()), 1);
+    std::vector<char> bad = MidiBytes({{0, 96}}, 96, 500000, {});
+    bad[9] = 2;  // format 2
+    WriteFile("bgm/Bad.mid", bad);
+    m_Bgms.emplace_back().m_Path = "bgm\\Bad.mid";
+    m_Sounds.emplace_back().m_Path = "bgm\\Bad.mid";
+    const int badBgm = static_cast<int>(m_Bgms.size()) - 1;
+    const int badSound = static_cast<int>(m_Sounds.size()) - 1;
+    EXPECT_FALSE(media::PreviewBgm(m_Bgms, badBgm, true));
+    EXPECT_FALSE(media::PreviewSound(m_Sounds, badSound));
+    EXPECT_TRUE(m_Sound.m_Requests.empty());
+    EXPECT_FALSE(m_Sound.MusicPlaying());
+    EXPECT_EQ(FailuresShown(), 2);
+    const std::string line = text::Sjis("Midi bgm\\Bad.mid Init 対応フォーマットが2でない");
+    std::ifstream log(m_Folder / "report.txt", std::ios::binary);
+    std::string first, second;
+    std::getline(log, first);
+    std::getline(log, second);
+    EXPECT_EQ(first, line);
+    EXPECT_EQ(second, line);
+    CreateReportLog("");
 }
 
 }  // namespace
