@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/MidiDocument.h"
 #include "database/Database.h"
 #include "persist/Path.h"
 #include "refs/DatabaseLists.h"
@@ -96,6 +97,7 @@ const std::vector<cFileType>& FileTypes() {
         {"worldmap", "WorldMap.dat", Make<cRecordDocument<cEdWorldMap>>()},
         {"stage", "*.stg4_*", Make<cStageDocument>()},
         {"stagepalette", "*.plt4", Make<cStagePaletteDocument>()},
+        {"midi", "*.mid", Make<cMidiDocument>()},
     };
     return types;
 }

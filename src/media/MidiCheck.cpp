@@ -200,16 +200,16 @@ cMidiCheck CheckMidi(std::span<const uint8_t> bytes) {
     return Walk(bytes, [](const cMidiEvent&) {});
 }
 
-cMidiCheck CheckMidiFile(const std::string& native, const std::string& name) {
-    std::vector<uint8_t> bytes;
-    cMidiCheck check;
-    if (!ReadWholeFile(native, bytes)) {
-        check.m_Refusal = eMidiRefusal::kCannotOpen;
+cMidiFile ReadMidiFile(const std::string& native, const std::string& name) {
+    cMidiFile file;
+    if (ReadWholeFile(native, file.m_Bytes)) {
+        file.m_Check = CheckMidi(file.m_Bytes);
     } else {
-        check = CheckMidi(bytes);
+        file.m_Bytes.clear();
+        file.m_Check.m_Refusal = eMidiRefusal::kCannotOpen;
     }
-    if (!check.Accepted()) ReportLogEcho("%s", MidiRefusalLine(check.m_Refusal, name).c_str());
-    return check;
+    if (!file.m_Check.Accepted()) ReportLogEcho("%s", MidiRefusalLine(file.m_Check.m_Refusal, name).c_str());
+    return file;
 }
 
 std::vector<cMidiEvent> MergedMidiEvents(std::span<const uint8_t> bytes) {

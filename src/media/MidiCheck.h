@@ -47,9 +47,15 @@ std::string MidiRefusalLine(eMidiRefusal refusal, const std::string& name);
 
 cMidiCheck CheckMidi(std::span<const uint8_t> bytes);
 
+// A file's bytes and their check.
+struct cMidiFile {
+    std::vector<uint8_t> m_Bytes;  // empty when it cannot be read
+    cMidiCheck m_Check;
+};
+
 // Reads the file at the native path and checks it; a refusal goes to the
 // report log (and the debug log) under `name`.
-cMidiCheck CheckMidiFile(const std::string& native, const std::string& name);
+cMidiFile ReadMidiFile(const std::string& native, const std::string& name);
 
 // One event of an accepted file, pointing into the file's bytes.
 struct cMidiEvent {

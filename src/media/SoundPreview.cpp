@@ -31,7 +31,7 @@ bool HasExtension(const std::string& native, std::string_view extension) {
 // goes to the report log under the path the record stores.
 template <class T>
 bool MidiAccepted(const std::vector<T>& records, int record, const std::string& native) {
-    return CheckMidiFile(native, records[static_cast<std::size_t>(record)].m_Path).Accepted();
+    return ReadMidiFile(native, records[static_cast<std::size_t>(record)].m_Path).m_Check.Accepted();
 }
 
 bool Reported(bool played) {

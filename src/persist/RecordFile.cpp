@@ -31,12 +31,12 @@ namespace {
 cLoadFailure g_LastLoadFailure;
 std::string g_LastLoadError;
 std::size_t g_LastLoadIgnoredBytes = 0;
+}  // namespace
 
 void SetLastLoadFailure(cLoadFailure failure) {
     g_LastLoadFailure = std::move(failure);
     g_LastLoadError = g_LastLoadFailure.Text();
 }
-}  // namespace
 
 std::string cLoadFailure::Text() const {
     const std::string file = path.empty() ? std::string("err") : path;

@@ -36,6 +36,8 @@ struct cLoadFailure {
     std::string Text() const;
 };
 const cLoadFailure& LastLoadFailure();
+// Readers of files in other formats (MIDI) state their failure here too.
+void SetLastLoadFailure(cLoadFailure failure);
 // Text() of the last failure: the message the editor shows.
 const std::string& LastLoadError();
 

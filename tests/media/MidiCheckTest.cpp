@@ -149,7 +149,7 @@ TEST_F(MidiCheckTest, RefusalsWriteTheirLineToTheReportLog) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(m_Folder / "bgm/x.mid");
         if (c.file) WriteFile("bgm/x.mid", c.file->Chars());
-        const media::cMidiCheck check = media::CheckMidiFile("bgm/x.mid", "bgm\\x.mid");
+        const media::cMidiCheck check = media::ReadMidiFile("bgm/x.mid", "bgm\\x.mid").m_Check;
         EXPECT_EQ(check.m_Refusal, c.refusal);
         EXPECT_EQ(LastLogLine(), text::Sjis(c.line));
         EXPECT_EQ(media::MidiRefusalLine(c.refusal, "bgm\\x.mid"), text::Sjis(c.line));
@@ -173,7 +173,7 @@ TEST_F(MidiCheckTest, ClaimsOfAFileAllocateNothing) {
         const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (1u << 20);
         rlimit cap{room, room};
         setrlimit(RLIMIT_AS, &cap);
-        const media::cMidiCheck check = media::CheckMidiFile("big.mid", "big.mid");
+        const media::cMidiCheck check = media::ReadMidiFile("big.mid", "big.mid").m_Check;
         ::_exit(check.Accepted() && check.m_Tracks == 1 && check.m_Events == 26 ? 0 : 1);
     };
     EXPECT_EXIT(checkWithCappedMemory(), testing::ExitedWithCode(0), "");

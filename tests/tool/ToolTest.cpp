@@ -4,6 +4,7 @@
 
 #include "app/Project.h"
 #include "app/ProjectLoad.h"
+#include "media/MidiBuilder.h"
 #include "support/Bytes.h"
 #include "support/RunTool.h"
 #include "support/TestProject.h"
@@ -76,6 +77,37 @@ TEST_F(ToolTest, DumpShowsTextsAsUtf8AndNewProjectCreatesTheDataFiles) {
     cToolRun again = Run("resave --project proj proj/data/GValInfo.dat copy.dat");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(ReadFile("copy.dat"), ReadFile("proj/data/GValInfo.dat"));
+}
+
+// A MIDI file is taken as the sound preview takes it: an accepted file comes
+// back byte for byte and dumps its tracks merged; a refused one gives its
+// reason and no output.
+TEST_F(ToolTest, MidiFilesAreCheckedAsThePreviewChecksThem) {
+    const cMidi song =
+        cMidi()
+            .Header(1, 2)
+            .Track(cMidi().Raw({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}).Raw({0x60, 0xFF, 0x2F, 0x00}))
+            .Track(cMidi().Raw({0x60, 0x90, 0x3C, 0x64}).Raw({0x60, 0x3C, 0x00}).Raw({0x00, 0xFF, 0x2F, 0x00}));
+    WriteFile("song.MID", song.Chars());
+    cToolRun run = Run("resave song.MID out.mid");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile("out.mid"), song.Chars());
+
+    run = Run("dump song.MID");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* shown : {"\"format\": 1", "\"tracks\": 2", "\"endTime\": 192", "\"data\": \"07 A1 20\"",
+                              "\"status\": 144,\n      \"data\": \"3C 00\""}) {
+        EXPECT_NE(run.out.find(shown), std::string::npos) << shown << "\n" << run.out;
+    }
+
+    std::vector<char> format2 = song.Chars();
+    format2[9] = 2;
+    WriteFile("bad.mid", format2);
+    run = Run("resave bad.mid out2.mid");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("damaged at byte 8: Midi"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("対応フォーマットが2でない"), std::string::npos) << run.err;
+    EXPECT_FALSE(Exists("out2.mid"));
 }
 
 }  // namespace
