@@ -2,8 +2,8 @@
 // QUORVAN_FUZZ_TYPE (a name of `quorvan4-tool types`): loads the input as the tool does and, when it is
 // accepted, saves it and loads the saved file again, which must succeed. A
 // load may not make the program hold more than the reader's ceiling for the
-// input's size (plus the cell grid a stage's size allows); anything else
-// stops the run.
+// input's size (plus the cell grid a stage's size allows; a MIDI file its own
+// size and 1 MB); anything else stops the run.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -75,6 +75,13 @@ std::size_t GridAllowance() {
     return cells * (sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
 }
 
+// What a load of `size` bytes may hold. The MIDI check allocates nothing from
+// what a file states: its own bytes and 1 MB besides.
+std::size_t LoadCeiling(std::size_t size) {
+    if (Type().name == "midi") return size + (std::size_t{1} << 20);
+    return cReader::kCeilingBase + cReader::kCeilingPerFileByte * size + GridAllowance();
+}
+
 }  // namespace
 
 // Every form that the plain delete frees must come from here too (the fuzzing
@@ -126,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t before = g_Live;
     g_Peak = before;
     const bool accepted = document->Load(in);
-    const std::size_t ceiling = cReader::kCeilingBase + cReader::kCeilingPerFileByte * size + GridAllowance();
+    const std::size_t ceiling = LoadCeiling(size);
     if (g_Peak - before > ceiling) {
         std::fprintf(stderr, "a load of %zu bytes held %zu bytes, above its ceiling of %zu\n", size, g_Peak - before,
                      ceiling);
