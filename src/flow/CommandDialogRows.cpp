@@ -24,13 +24,6 @@ std::vector<std::string> FirstWords(const text::cTextTable& words, std::size_t c
     return rows;
 }
 
-template <class T>
-std::vector<std::string> TextsOf(const std::vector<T>& rows) {
-    std::vector<std::string> texts;
-    for (const T& row : rows) texts.push_back(row.text);
-    return texts;
-}
-
 // The first stored value of a flag value row's list.
 int32_t FirstFlagValue(const cEdCommand& c, const cFieldRow& row) {
     const cFlagRow* flag = FlagOf(c, row);
@@ -61,10 +54,10 @@ void BindList(cCommandRow& out, const cFieldRow& row, bool bInCommonPaletteEntry
             out.linesOf = [](const cEdCommand& c) { return TargetListOf(c).Rows(); };
             break;
         case eControl::kStatus:
-            out.linesOf = [&row](const cEdCommand& c) { return TextsOf(StatusListOf(c, row)); };
+            out.linesOf = [&row](const cEdCommand& c) { return RowTexts(StatusListOf(c, row)); };
             break;
         case eControl::kFlag:
-            out.linesOf = [&row](const cEdCommand& c) { return TextsOf(FlagListOf(c, row)); };
+            out.linesOf = [&row](const cEdCommand& c) { return RowTexts(FlagListOf(c, row)); };
             break;
         case eControl::kFlagValue:
             // The values of a flag are stored from its first value.

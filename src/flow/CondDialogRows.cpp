@@ -8,13 +8,6 @@ namespace {
 // Wide enough for the longest word of any list a control may show.
 constexpr int kControlChars = 18;
 
-template <class T>
-std::vector<std::string> TextsOf(const std::vector<T>& rows) {
-    std::vector<std::string> texts;
-    for (const T& row : rows) texts.push_back(row.text);
-    return texts;
-}
-
 // The first stored value of a flag value row's list.
 int32_t FirstValue(const cEdCond& c, eCondControl control) {
     if (control != eCondControl::kFlagValue) return 0;
@@ -32,9 +25,9 @@ std::vector<std::string> ListOf(const cEdCond& c, const cCondRow& row, eTargetWo
             return words;
         }
         case eCondControl::kStatus:
-            return TextsOf(StatusListOf(c, row.field));
+            return RowTexts(StatusListOf(c, row.field));
         case eCondControl::kFlag:
-            return TextsOf(FlagListOf(c));
+            return RowTexts(FlagListOf(c));
         case eCondControl::kFlagValue: {
             const cFlagRow* flag = FlagOf(c);
             return flag ? flag->values.Rows() : std::vector<std::string>{};

@@ -20,7 +20,7 @@ cKeyCondRow KeyRow(int key) {
     row.label = KeyLabels()[static_cast<std::size_t>(key)];
     row.words = &KeyStateWords();
     const auto at = static_cast<std::size_t>(key);
-    row.get = [at](const cEdKeyCond& k) { return at < k.m_Keys.size() ? k.m_Keys[at] : uint8_t{kKeyIgnored}; };
+    row.get = [at](const cEdKeyCond& k) -> double { return at < k.m_Keys.size() ? k.m_Keys[at] : uint8_t{kKeyIgnored}; };
     row.set = [at](cEdKeyCond& k, double v) {
         if (at < k.m_Keys.size()) k.m_Keys[at] = static_cast<uint8_t>(v);
     };

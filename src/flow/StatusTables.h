@@ -64,3 +64,11 @@ const std::vector<cFlagRow>& FlagTable(int target);
 
 // The row of a flag; nullptr when the index is outside its table.
 const cFlagRow* FlagRow(int target, int flag);
+
+// The texts of a status or flag table, as a selector lists them.
+template <class T>
+std::vector<std::string> RowTexts(const std::vector<T>& rows) {
+    std::vector<std::string> texts;
+    for (const T& row : rows) texts.push_back(row.text);
+    return texts;
+}

@@ -78,10 +78,12 @@ TEST_F(StageSettingsRowsTest, ThePagesCarryEveryFieldTheyShowOntoAnotherStage) {
                 case eRowControl::kText:
                     row.setText(edited, "stage 7");
                     continue;
+                case eRowControl::kVariable:
+                    v = 1 + n % 8;
+                    break;
                 case eRowControl::kNote:
                 case eRowControl::kGroup:
                 case eRowControl::kSlot:
-                case eRowControl::kVariable:  // no stage page has these two
                 case eRowControl::kButton:
                     continue;
             }

@@ -231,6 +231,8 @@ void cRowsPageBase::MakeControl(const cRowLook& look, cRowWidgets& row) {
         case ctl::eRowControl::kChoice:
         case ctl::eRowControl::kDataChoice:
             row.choice = new QComboBox(this);
+            // As wide as its longest line, also when the lines follow the working copy.
+            row.choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             for (const std::string& line : look.choices) row.choice->addItem(FromSjis(line));
             row.lines = look.choices;
             row.control = row.choice;
