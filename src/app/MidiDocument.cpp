@@ -1,5 +1,7 @@
 #include "app/MidiDocument.h"
 
+#include <utility>
+
 #include "media/MidiCheck.h"
 #include "media/WaveWrite.h"
 #include "persist/Path.h"
