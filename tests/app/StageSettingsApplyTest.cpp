@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <optional>
 
 #include "app/Project.h"
@@ -13,6 +11,7 @@
 #include "stage/StageBasicRows.h"
 #include "stage/StageHistoryHook.h"
 #include "stage/StageSizeFigures.h"
+#include "support/MemoryCap.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 
@@ -182,11 +181,7 @@ TEST_F(StageSettingsApplyTest, AResizeThatRunsOutOfMemoryKeepsTheStage) {
     Stage().BlockAt(19, 14).graphic = 9;
     Stage().CharaAt(3, 3).graphic = 2;
     auto resizeWithCappedMemory = [&] {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (40u << 20);
-        rlimit cap{room, room};
-        setrlimit(RLIMIT_AS, &cap);
+        CapMemoryAbove(40u << 20);
         const bool kept = ApplyStageSize({512, 512, 0, 0}) == eSizeApply::kFailed && Stage().m_Width == 20 &&
                           Stage().m_Blocks.size() == 480 && Stage().BlockAt(19, 14).graphic == 9 &&
                           Stage().CharaAt(3, 3).graphic == 2 && !m_Shell.m_ProgressOpen &&

@@ -4,7 +4,6 @@
 #include "media/MidiCheck.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "base/Log.h"
 #include "media/MidiBuilder.h"
+#include "support/MemoryCap.h"
 #include "support/TestProject.h"
 #include "text/Sjis.h"
 
@@ -168,11 +168,7 @@ TEST_F(MidiCheckTest, ClaimsOfAFileAllocateNothing) {
     while (file.Bytes().size() < 100) file.Raw({0x00, 0x3C, 0x64});  // running status
     WriteFile("big.mid", file.Chars());
     auto checkWithCappedMemory = [&] {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (1u << 20);
-        rlimit cap{room, room};
-        setrlimit(RLIMIT_AS, &cap);
+        CapMemoryAbove(1u << 20);
         const media::cMidiCheck check = media::ReadMidiFile("big.mid", "big.mid").m_Check;
         ::_exit(check.Accepted() && check.m_Tracks == 1 && check.m_Events == 26 ? 0 : 1);
     };
