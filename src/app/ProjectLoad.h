@@ -18,6 +18,9 @@ int LoadProjectPictures();
 // none when it has no picture or the picture cannot be read.
 void LoadStageBackPicture();
 
+// The special character bitmaps again, after their list changed.
+void RebuildCharaBitmaps();
+
 // Opens the stage the configuration names; an empty path, or a stage that
 // cannot be read, leaves no stage open (the current stage is then a new one).
 void ReopenLastStage(const std::string& path);

@@ -19,4 +19,6 @@ int LoadProjectPictures() {
     return pictures.LoadCharaBitmaps(g_Project.m_Database.m_CharaBmps) ? 1 : 0;
 }
 
+void RebuildCharaBitmaps() { g_Project.m_Pictures.LoadCharaBitmaps(g_Project.m_Database.m_CharaBmps); }
+
 void LoadStageBackPicture() { g_Project.m_Pictures.LoadBackground(kImageStageBack, StageBackName()); }

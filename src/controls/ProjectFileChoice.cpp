@@ -1,7 +1,9 @@
 #include "controls/ProjectFileChoice.h"
 
+#include "base/Messages.h"
 #include "persist/Path.h"
 #include "platform/Shell.h"
+#include "text/Sjis.h"
 
 namespace {
 
@@ -15,12 +17,30 @@ platform::cFileDialog Request(const std::string& title, const std::string& folde
 
 std::optional<std::string> RelativeToProject(const std::optional<std::string>& chosen) {
     if (!chosen) return std::nullopt;
-    std::optional<std::string> stored = StoredPath(*chosen);
-    if (!stored) return std::nullopt;
-    return MakeRelativePath(*stored);
+    return AcceptProjectFile(*chosen);
 }
 
 }  // namespace
+
+std::optional<std::string> AcceptProjectFile(const std::string& native) {
+    const std::optional<std::string> stored = StoredPath(native);
+    if (!stored) {
+        ErrorBox(text::Sjis("ファイル名またはフォルダ名に、保存できない文字が含まれています。\n"
+                            "名前を変えてから選び直してください。"));
+        return std::nullopt;
+    }
+    std::optional<std::string> relative = MakeRelativePath(*stored);
+    if (!relative) {
+        ErrorBox(text::Sjis("プロジェクトのフォルダからたどれない場所のファイルは選べません。\n") + *stored);
+        return std::nullopt;
+    }
+    if (relative->size() > kStoredPathBytes) {
+        ErrorBoxf(text::Sjis("パスが長すぎます（%zu バイト、%zu バイトまで）。\n%s").c_str(), relative->size(),
+                  kStoredPathBytes, relative->c_str());
+        return std::nullopt;
+    }
+    return relative;
+}
 
 std::optional<std::string> ChooseProjectFile(const std::string& title, const std::string& folder,
                                              const std::string& filterText, const std::string& filterPattern) {

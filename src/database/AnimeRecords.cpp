@@ -46,10 +46,12 @@ const std::string& AnimeStateName(int state) {
     return names[state];
 }
 
-const std::string& SampleSheetName(int sheet) {
+const text::cTextTable& SampleSheetNames() {
     static const text::cTextTable names = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
-    return names[sheet];
+    return names;
 }
+
+const std::string& SampleSheetName(int sheet) { return SampleSheetNames()[sheet]; }
 
 cEdAnimeSet::cEdAnimeSet() : m_States(kAnimeStateCount) {
     for (int state = 0; state < kAnimeStateCount; ++state) m_States[state].m_Name = AnimeStateName(state);

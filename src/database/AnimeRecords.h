@@ -8,6 +8,7 @@
 
 #include "persist/Record.h"
 #include "refs/SampleSheets.h"
+#include "text/TextTable.h"
 
 class cEdAnimeFrame : public cRecordOf<cEdAnimeFrame> {
 public:
@@ -19,6 +20,7 @@ public:
 };
 
 // "ブロック", "キャラ", "アイテム", "ショット", "専用bmp" (Shift-JIS).
+const text::cTextTable& SampleSheetNames();
 const std::string& SampleSheetName(int sheet);
 
 class cEdAnime : public cRecordOf<cEdAnime> {

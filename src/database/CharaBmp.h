@@ -19,6 +19,11 @@ public:
 
     void RegisterFields(int version) override;
     void Load(cReader& in) override;
+
+    friend bool operator==(const cEdCharaBmp& a, const cEdCharaBmp& b) {
+        return a.m_Name == b.m_Name && a.m_NameFromFile == b.m_NameFromFile && a.m_Path == b.m_Path &&
+               a.m_Giant == b.m_Giant && a.m_GiantScale == b.m_GiantScale;
+    }
 };
 
 // The scale combo shows kGiantScaleMin..kGiantScaleMax (position p is scale

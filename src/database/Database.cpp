@@ -42,15 +42,15 @@ void cEdDatabase::Load(const cLoadOptions& options) {
     });
 }
 
-int cEdDatabase::Save() {
-    int ok = 1;
+std::vector<std::string> cEdDatabase::Save() {
+    std::vector<std::string> failed;
     ForEachList([&](auto& v) {
         using T = typename std::decay_t<decltype(v)>::value_type;
         const std::string path = DatabasePath(ListOf<T>());
         if (!SaveVectorFile(v, path)) {
             ReportLog("Save failed: %s", path.c_str());
-            ok = 0;
+            failed.push_back(path);
         }
     });
-    return ok;
+    return failed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // cEdDatabase: the ten database lists that stages, characters and commands
 // refer to by index, each kept in its own file below data\database\.
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -34,8 +35,9 @@ public:
     // post-load rules.
     void Load(const cLoadOptions& options);
 
-    // Writes all ten files in order; 1 when every one was written.
-    int Save();
+    // Writes all ten files in order; the project paths of those that could not
+    // be written (each keeps its last good copy), none when all were.
+    std::vector<std::string> Save();
 
     // Calls fn(list) for each of the ten vectors, in table order.
     template <class Fn>

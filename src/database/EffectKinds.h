@@ -9,6 +9,9 @@
 
 #include "database/EffectRecords.h"
 
+// The character effect kind "色変化", whose fourth parameter is a palette colour.
+inline constexpr int32_t kCharaEffectColourChange = 13;
+
 struct cEffectParamSlot {
     std::string label;  // Shift-JIS; empty for a slot the kind does not use
     int32_t min = 0;

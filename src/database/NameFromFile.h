@@ -8,8 +8,6 @@
 
 // Bytes a database name may hold (the name edit accepts no more).
 inline constexpr std::size_t kDbNameBytes = 12;
-// Bytes the path edits of the database pages accept.
-inline constexpr std::size_t kDbPathBytes = 260;
 
 // The file name of `path` without folder and extension (cut at its last '.'),
 // shortened to kDbNameBytes without splitting a double-byte character.

@@ -5,10 +5,12 @@
 #include "text/Sjis.h"
 #include "text/TextTable.h"
 
-const std::string& SwordDirectionName(int32_t direction) {
+const text::cTextTable& SwordDirectionNames() {
     static const text::cTextTable names = {"前", "後", "上", "下"};
-    return names[direction];
+    return names;
 }
+
+const std::string& SwordDirectionName(int32_t direction) { return SwordDirectionNames()[direction]; }
 
 std::string SwordPosRow(const cEdSwordPos& pos) {
     static const std::string format = text::Sjis("%s(%d,%d) 横%d 縦%d 時間%d");

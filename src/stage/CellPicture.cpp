@@ -27,9 +27,10 @@ cPartRect Within(const cPartRect& to, const cPartRect& inner) {
             inner.width * to.width / kCellDots, inner.height * to.height / kCellDots};
 }
 
-// The object's own picture at `to`; false when it has none.
+// The object's own picture at `to`, `frame` cells to the right of its first;
+// false when it has none.
 bool AddGraphic(cCellPicture& picture, int kind, int n, bool facingRight, const cPartRect& to,
-                const std::vector<cEdCharaBmp>& bitmaps) {
+                const std::vector<cEdCharaBmp>& bitmaps, int frame = 0) {
     if (n <= 0 || n > kGraphicMax) return false;
     cPicturePart part;
     part.to = to;
@@ -68,6 +69,7 @@ bool AddGraphic(cCellPicture& picture, int kind, int n, bool facingRight, const 
         default:
             return false;
     }
+    part.from.x += frame * part.from.width;
     picture.Add(part);
     return true;
 }
@@ -96,8 +98,8 @@ cCellPicture CellPicture(const cEdItem& record, const std::vector<cEdCharaBmp>& 
     return PictureOf(record, false, kItemQuarter, bitmaps);
 }
 
-cCellPicture SheetGraphic(int sheet, int graphic, const std::vector<cEdCharaBmp>& bitmaps) {
+cCellPicture SheetGraphic(int sheet, int graphic, const std::vector<cEdCharaBmp>& bitmaps, int frame) {
     cCellPicture picture;
-    AddGraphic(picture, sheet, graphic, false, kWholeCell, bitmaps);
+    AddGraphic(picture, sheet, graphic, false, kWholeCell, bitmaps, frame);
     return picture;
 }

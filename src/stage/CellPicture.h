@@ -52,5 +52,7 @@ cCellPicture CellPicture(const cEdItem& record, const std::vector<cEdCharaBmp>& 
 
 // Graphic `graphic` of a sample sheet (eSampleSheet: block, character, item,
 // shot, special character bitmap) in a 32-dot cell, as a command's graphic
-// preview shows it; nothing for 0 or a graphic the sheet lacks.
-cCellPicture SheetGraphic(int sheet, int graphic, const std::vector<cEdCharaBmp>& bitmaps);
+// preview shows it; nothing for 0 or a graphic the sheet lacks. Frame f of an
+// animation lies f cells to the right of the first (a frame beyond the
+// picture's edge is a part the painters skip).
+cCellPicture SheetGraphic(int sheet, int graphic, const std::vector<cEdCharaBmp>& bitmaps, int frame = 0);

@@ -12,7 +12,7 @@ std::string StarterTemplatePath() { return "data\\stg4\\Default.stg4_" + std::to
 std::string WriteStarterProject() {
     if (std::string failed = starter::WriteStarterMedia(); !failed.empty()) return failed;
     starter::FillStarterDatabase(g_Project.m_Database);
-    if (!g_Project.m_Database.Save()) return "data\\database";
+    if (!g_Project.m_Database.Save().empty()) return "data\\database";
     starter::FillStarterPalette(g_Project.m_CommonPalette);
     if (!g_Project.m_CommonPalette.SaveFile(files::kCommonPalette)) return files::kCommonPalette;
     // The template first: the sample stays the current stage.

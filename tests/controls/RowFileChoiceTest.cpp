@@ -30,6 +30,27 @@ TEST_F(RowFileChoiceProjectTest, AnswerIsRelativeToTheProject) {
     EXPECT_FALSE(ChooseRowFile(file).has_value());  // cancelled
 }
 
+TEST_F(RowFileChoiceProjectTest, AFileTheProjectCannotNameIsRefusedWithItsReason) {
+    const cFileChoice file{"t", "WaveFile ( *.wav )", "wave"};
+    const std::string longName = std::string(300, 'a') + ".wav";
+    struct cCase {
+        std::string chosen;
+        const char* reasonUtf8;  // words the box must hold
+    };
+    for (const cCase& c : {cCase{(m_Folder / "wave/\xF0\x9F\x98\x80.wav").string(), "保存できない文字"},
+                           cCase{(m_Folder / "wave" / longName).string(), "パスが長すぎます"}}) {
+        m_Shell.m_Shown.clear();
+        m_Shell.m_FileAnswers.push_back(c.chosen);
+        EXPECT_FALSE(ChooseRowFile(file).has_value()) << c.reasonUtf8;
+        ASSERT_EQ(m_Shell.m_Shown.size(), 1u) << c.reasonUtf8;
+        EXPECT_NE(m_Shell.m_Shown[0].text.find(text::Sjis(c.reasonUtf8)), std::string::npos);
+    }
+    // 259 bytes are kept whole.
+    const std::string longest = std::string(259 - 7 - 4, 'b') + ".wav";  // after ".\wave\"
+    m_Shell.m_FileAnswers.push_back((m_Folder / "wave" / longest).string());
+    EXPECT_EQ(ChooseRowFile(file), ".\\wave\\" + longest);
+}
+
 TEST_F(RowFileChoiceProjectTest, AFolderRowAsksForAFolder) {
     cFileChoice folder{text::Sjis("出力先のパス指定"), "", "bmp\\convert\\", true};
     m_Shell.m_FileAnswers.push_back((m_Folder / "bmp/out").string());

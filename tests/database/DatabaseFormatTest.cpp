@@ -134,7 +134,7 @@ TEST_F(DatabaseFormatTest, EveryListLoadsItsLayoutAndSavesTheSameBytes) {
 
     std::filesystem::remove_all(m_Folder / "data");
     std::filesystem::create_directories(m_Folder / "data/database");
-    ASSERT_EQ(g_Project.m_Database.Save(), 1);
+    ASSERT_TRUE(g_Project.m_Database.Save().empty());
     for (const cFormatCase& c : FormatCases()) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(ReadFile(std::string("data/database/") + c.file), c.bytes.Get());
@@ -158,7 +158,7 @@ TEST_F(DatabaseFormatTest, FileTypesResaveEachListUnchanged) {
 // What a project without database files starts with, byte for byte.
 TEST_F(DatabaseFormatTest, BuiltInContentHasTheDefaultRecords) {
     std::filesystem::create_directories(m_Folder / "data/database");
-    ASSERT_EQ(g_Project.m_Database.Save(), 1);
+    ASSERT_TRUE(g_Project.m_Database.Save().empty());
     const cBytes defaultStates[] = {Anime(576, Sjis("立ち")), Anime(576, Sjis("立ち移動")), Anime(576, Sjis("飛行")),
                                     Anime(576, Sjis("飛行移動"))};
     const std::vector<std::pair<const char*, cBytes>> expected = {

@@ -85,12 +85,17 @@ TEST_F(DatabaseLoadTest, ReservedEffectEntriesAreNoEffectAndShortListsReachTheir
 
 TEST_F(DatabaseLoadTest, SaveWritesAllTenFilesAndReportsAFailure) {
     g_Project.m_Database.m_Bgms.at(1).m_Name = "theme";
-    ASSERT_EQ(g_Project.m_Database.Save(), 1);
+    ASSERT_TRUE(g_Project.m_Database.Save().empty());
     for (const char* file : kListFiles) EXPECT_TRUE(Exists(std::string("data/database/") + file)) << file;
     EXPECT_EQ(ReadFile("data/database/Bgm.dat"), ListFile(576, {Media(576, "", ""), Media(576, "theme", "")}).Get());
 
-    std::filesystem::remove_all(m_Folder / "data/database");
-    EXPECT_EQ(g_Project.m_Database.Save(), 0);
+    // A folder where Bgm.dat belongs: that file alone fails and is named; the
+    // other nine are written.
+    std::filesystem::remove(m_Folder / "data/database/Bgm.dat");
+    std::filesystem::create_directory(m_Folder / "data/database/Bgm.dat");
+    g_Project.m_Database.m_Sounds.at(1).m_Name = "ding";
+    EXPECT_EQ(g_Project.m_Database.Save(), std::vector<std::string>{"data\\database\\Bgm.dat"});
+    EXPECT_EQ(ReadFile("data/database/Sound.dat"), ListFile(576, {Media(576, "", ""), Media(576, "ding", "")}).Get());
 }
 
 // The tool runs the same post-load rules as the editor.

@@ -95,6 +95,12 @@ TEST(CellPictureTest, SheetGraphicsAsTheCommandPreviewsShowThem) {
               (std::vector<cPicturePart>{{kImage, kImageItem, {64, 32, 32, 32}, kWhole}}));
     EXPECT_TRUE(Parts(SheetGraphic(kSheetBlock, 0, bitmaps)).empty());
     EXPECT_TRUE(Parts(SheetGraphic(kSampleSheetCount, 1, bitmaps)).empty());
+
+    // An anime's frame f lies f cells to the right of the graphic's first.
+    EXPECT_EQ(Parts(SheetGraphic(kSheetChara, 16, bitmaps, 3)),
+              (std::vector<cPicturePart>{{kImage, CharaSheetImage(1, false), {96, 32, 32, 32}, kWhole}}));
+    EXPECT_EQ(Parts(SheetGraphic(kSheetShot, 61, bitmaps, 1)),
+              (std::vector<cPicturePart>{{kImage, kImageShot, {80, 16, 16, 16}, {8, 8, 16, 16}}}));
 }
 
 }  // namespace
