@@ -16,9 +16,9 @@ int LoadProjectPictures() {
     pictures.SetKeyColour(g_Project.m_System.m_KeyColour);
     if (!pictures.LoadImages(StageBackName(), g_Project.m_WorldMap.m_BackImage)) return 0;
     pictures.ComposePaletteImages();
-    return pictures.LoadCharaBitmaps(g_Project.m_Database.m_CharaBmps) ? 1 : 0;
+    return RebuildCharaBitmaps() ? 1 : 0;
 }
 
-void RebuildCharaBitmaps() { g_Project.m_Pictures.LoadCharaBitmaps(g_Project.m_Database.m_CharaBmps); }
+bool RebuildCharaBitmaps() { return g_Project.m_Pictures.LoadCharaBitmaps(g_Project.m_Database.m_CharaBmps); }
 
 void LoadStageBackPicture() { g_Project.m_Pictures.LoadBackground(kImageStageBack, StageBackName()); }

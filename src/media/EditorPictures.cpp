@@ -138,18 +138,22 @@ void cEditorPictures::ComposePaletteImages() {
 
 bool cEditorPictures::LoadCharaBitmaps(const std::vector<cEdCharaBmp>& list) {
     m_CharaBitmaps.assign(2 * list.size(), cDib());
+    bool allRead = true;
     for (std::size_t i = 1; i < list.size(); ++i) {
         const cEdCharaBmp& entry = list[i];
         if (entry.m_Path.empty()) continue;
         cPictureError error;
         cDib& plain = m_CharaBitmaps[2 * i];
+        // One bad file costs only its own entry, which stays empty.
         if (!plain.LoadQuiet(Sheet(entry.m_Path, true), m_Palettes, error)) {
             ErrorBox(error.Message(text::Sjis("%s の読み込みに失敗！").c_str()));
-            return false;
+            allRead = false;
+            continue;
         }
         cDib& mirrored = m_CharaBitmaps[2 * i + 1];
         mirrored = plain;
         mirrored.MirrorCells(MirrorStripWidth(entry), 0);
     }
-    return true;
+    if (!allRead) ErrorBox(text::Sjis("キャラの専用bmpの生成に失敗しました！"));
+    return allRead;
 }

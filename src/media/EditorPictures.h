@@ -70,6 +70,8 @@ public:
     bool LoadBackground(int index, const std::string& name);
     // The five palette images, from the sheets loaded.
     void ComposePaletteImages();
-    // The special character bitmaps; stops at the first one that cannot be read.
+    // The special character bitmaps. A file that cannot be read is named in
+    // a message and its entry stays empty; after them all, one more message
+    // says the cache is incomplete, and the result is false.
     bool LoadCharaBitmaps(const std::vector<cEdCharaBmp>& list);
 };

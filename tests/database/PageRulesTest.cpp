@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "database/AnimePreview.h"
 #include "database/Database.h"
@@ -213,6 +215,99 @@ TEST(AnimePreviewTest, FramesPlayForSixTicksPerTenthAndLoop) {
     anime.m_Frames[0].m_Cell = std::numeric_limits<int32_t>::max();  // damaged: no overflow past the sample start
     preview.Start(anime);
     EXPECT_EQ(preview.Frame(), std::numeric_limits<int32_t>::max());
+}
+
+// The frames shown over `ticks` ticks from the start, as runs of (frame, ticks).
+std::vector<std::pair<int32_t, int>> ShownRuns(cAnimePreview& preview, int ticks) {
+    std::vector<std::pair<int32_t, int>> runs;
+    for (int tick = 0; tick < ticks; ++tick, preview.Tick()) {
+        if (runs.empty() || runs.back().first != preview.Frame()) runs.emplace_back(preview.Frame(), 0);
+        ++runs.back().second;
+    }
+    return runs;
+}
+
+TEST(AnimePreviewTest, EffectFramesPlayFromTheirCellsAndFramesOfTimeZeroArePassedOver) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> frames;  // (cell, time)
+        std::vector<std::pair<int32_t, int>> shown;       // over 40 ticks
+    } cases[] = {
+        {"plays and loops", {{3, 1}, {7, 2}}, {{3, 6}, {7, 12}, {3, 6}, {7, 12}, {3, 4}}},
+        {"a zero between", {{3, 1}, {9, 0}, {7, 2}}, {{3, 6}, {7, 12}, {3, 6}, {7, 12}, {3, 4}}},
+        {"a zero first", {{4, 0}, {5, 1}, {6, 1}}, {{5, 6}, {6, 6}, {5, 6}, {6, 6}, {5, 6}, {6, 6}, {5, 4}}},
+        {"a zero last", {{1, 1}, {2, 0}}, {{1, 40}}},
+        {"every frame zero", {{4, 0}, {9, 0}}, {{4, 40}}},
+        {"a negative time (damaged)", {{2, -5}, {6, 1}}, {{6, 40}}},
+        {"one frame", {{640, 999}}, {{640, 40}}},
+        {"no frames (damaged)", {}, {{0, 40}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdEffect effect;
+        for (const auto& [cell, time] : c.frames) {
+            effect.m_Frames.emplace_back();
+            effect.m_Frames.back().m_Cell = cell;
+            effect.m_Frames.back().m_Time = time;
+        }
+        cAnimePreview preview;
+        preview.Start(effect);
+        EXPECT_EQ(ShownRuns(preview, 40), c.shown);
+    }
+
+    // An anime passes over the same frames, from its sample start.
+    cEdAnime anime;
+    anime.m_SampleStart = 10;
+    anime.m_Frames.resize(3);
+    anime.m_Frames[0].m_Time = 0;
+    anime.m_Frames[1].m_Cell = 2;
+    anime.m_Frames[2].m_Cell = 3;
+    anime.m_Frames[2].m_Time = 0;
+    cAnimePreview preview;
+    preview.Start(anime);
+    EXPECT_EQ(ShownRuns(preview, 20), (std::vector<std::pair<int32_t, int>>{{12, 20}}));
+    anime.m_Frames[1].m_Time = 0;
+    preview.Start(anime);
+    EXPECT_EQ(ShownRuns(preview, 20), (std::vector<std::pair<int32_t, int>>{{10, 20}}));
+}
+
+TEST(AnimePreviewTest, EffectCellsAreNumberedRowByRowAcrossWholeCellsOfTheSheet) {
+    const int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int cellWidth, cellHeight, cell, sheetWidth, sheetHeight;
+        std::optional<cSheetRect> rect;
+    } cases[] = {
+        // 100 x 40 holds three 32 x 16 cells to a row (4 dots over) and two rows (8 over).
+        {32, 16, 0, 100, 40, cSheetRect{0, 0, 32, 16}},
+        {32, 16, 2, 100, 40, cSheetRect{64, 0, 32, 16}},
+        {32, 16, 3, 100, 40, cSheetRect{0, 16, 32, 16}},
+        {32, 16, 5, 100, 40, cSheetRect{64, 16, 32, 16}},
+        {32, 16, 6, 100, 40, std::nullopt},
+        {32, 16, -1, 100, 40, std::nullopt},
+        {32, 32, 299, 640, 480, cSheetRect{608, 448, 32, 32}},
+        {32, 32, 300, 640, 480, std::nullopt},
+        {32, 32, 640, 640, 480, std::nullopt},
+        {101, 16, 0, 100, 40, std::nullopt},  // wider than the sheet
+        {32, 41, 0, 100, 40, std::nullopt},
+        {0, 16, 0, 100, 40, std::nullopt},
+        {32, -16, 0, 100, 40, std::nullopt},
+        {32, 16, 0, 0, 40, std::nullopt},
+        {32, 16, 0, 100, -40, std::nullopt},
+        {1, 1, kMax, 32768, 32768, std::nullopt},  // more cells than an int counts
+        {1, 1, 32768 * 3 + 5, 32768, 32768, cSheetRect{5, 3, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cellWidth << " x " << c.cellHeight << " cell " << c.cell << " on "
+                                        << c.sheetWidth << " x " << c.sheetHeight);
+        cEdEffect effect;
+        effect.m_CellWidth = c.cellWidth;
+        effect.m_CellHeight = c.cellHeight;
+        const std::optional<cSheetRect> rect = EffectCellRect(effect, c.cell, c.sheetWidth, c.sheetHeight);
+        ASSERT_EQ(rect.has_value(), c.rect.has_value());
+        if (rect) {
+            EXPECT_EQ(*rect, *c.rect);
+        }
+    }
 }
 
 TEST(EffectKindsTest, KindChangeResetsParametersToTheNewKindsDefaults) {

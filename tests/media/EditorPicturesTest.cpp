@@ -3,6 +3,7 @@
 // special character bitmaps, and the messages when one is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -198,7 +199,113 @@ TEST_F(EditorPicturesTest, SpecialCharacterBitmapsLoadInPairsFromEntryOne) {
 
     list[3].m_Path = "bmp\\chara_sp\\Gone.bmp";
     EXPECT_EQ(LoadProjectPictures(), 0);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"bmp\\chara_sp\\Gone.bmp の読み込みに失敗！"});
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"bmp\\chara_sp\\Gone.bmp の読み込みに失敗！",
+                                                 "キャラの専用bmpの生成に失敗しました！"}));
+}
+
+TEST_F(EditorPicturesTest, SpecialCharacterBitmapsThatCannotBeReadAreNamedAndLeftEmptyWhileTheOthersLoad) {
+    // Good.bmp's pixels are 51, Other.bmp's 52; Cut.bmp ends before its rows.
+    WriteFile("bmp/chara_sp/Good.bmp", Sheet(64, 32, [](int, int) { return uint8_t{51}; }).Bytes());
+    WriteFile("bmp/chara_sp/Other.bmp", Sheet(32, 32, [](int, int) { return uint8_t{52}; }).Bytes());
+    std::vector<char> cut = Sheet(32, 32, [](int, int) { return uint8_t{53}; }).Bytes();
+    cut.resize(cut.size() - 100);
+    WriteFile("bmp/chara_sp/Cut.bmp", cut);
+    const std::string good = "bmp\\chara_sp\\Good.bmp", other = "bmp\\chara_sp\\Other.bmp";
+    const std::string gone = "bmp\\chara_sp\\Gone.bmp", damaged = "bmp\\chara_sp\\Cut.bmp";
+    const std::string failed = "キャラの専用bmpの生成に失敗しました！";
+
+    const struct {
+        const char* name;
+        std::vector<std::string> paths;  // entry 0 first
+        std::vector<int> pixels;         // of each entry's picture; 0 for none
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"all read", {gone, good, other, good}, {0, 51, 52, 51}, {}},
+        {"entry 0 and empty paths are passed over silently", {gone, "", good, ""}, {0, 0, 51, 0}, {}},
+        {"the second missing",
+         {"", good, gone, other},
+         {0, 51, 0, 52},
+         {"bmp\\chara_sp\\Gone.bmp の読み込みに失敗！", failed}},
+        {"the first missing, the last damaged",
+         {"", gone, good, damaged},
+         {0, 0, 51, 0},
+         {"bmp\\chara_sp\\Gone.bmp の読み込みに失敗！",
+          "bmp\\chara_sp\\Cut.bmp の読み込みに失敗！\nファイルが途中で切れています。", failed}},
+        {"none read",
+         {"", damaged, gone},
+         {0, 0, 0},
+         {"bmp\\chara_sp\\Cut.bmp の読み込みに失敗！\nファイルが途中で切れています。",
+          "bmp\\chara_sp\\Gone.bmp の読み込みに失敗！", failed}},
+    };
+    ASSERT_TRUE(g_Project.m_Pictures.LoadPalettes());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<cEdCharaBmp>& list = g_Project.m_Database.m_CharaBmps;
+        list.assign(c.paths.size(), cEdCharaBmp());
+        for (std::size_t i = 0; i < c.paths.size(); ++i) list[i].m_Path = c.paths[i];
+        m_Shell.m_Shown.clear();
+
+        EXPECT_EQ(RebuildCharaBitmaps(), c.shown.empty());
+        EXPECT_EQ(Shown(), c.shown);
+        const std::vector<cDib>& bitmaps = g_Project.m_Pictures.m_CharaBitmaps;
+        ASSERT_EQ(bitmaps.size(), 2 * c.paths.size());
+        for (std::size_t i = 0; i < c.paths.size(); ++i) {
+            SCOPED_TRACE(i);
+            for (const cDib* picture : {&bitmaps[2 * i], &bitmaps[2 * i + 1]}) {
+                ASSERT_EQ(picture->IsEmpty(), c.pixels[i] == 0);
+                if (c.pixels[i] != 0) {
+                    EXPECT_EQ(*picture->Pixel(1, 1), c.pixels[i]);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EditorPicturesTest, MirroredSpecialBitmapsTurnWholeStripsAndLeaveAPartialLastStripAsItIs) {
+    const struct {
+        int width;
+        uint32_t giant, scale;
+        int strip;  // dots
+    } cases[] = {
+        {80, 0, 2, 32},     // two strips and half of one
+        {33, 0, 2, 32},     // one strip and one dot
+        {20, 0, 2, 32},     // narrower than a strip: nothing turns
+        {96, 1, 3, 96},     // exactly one giant strip
+        {240, 1, 3, 96},    // two and a half
+        {80, 1, 3, 96},     // narrower than a strip
+        {330, 1, 12, 320},  // a damaged scale is held to 10
+    };
+    ASSERT_TRUE(g_Project.m_Pictures.LoadPalettes());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " dots, strips of " << c.strip);
+        // Every dot differs in each of two rows; a transparent dot starts the
+        // sheet and another sits in the last dots.
+        const auto dot = [&](int x, int y) {
+            if (x == 0 || x == c.width - 1) return uint8_t{0};
+            return static_cast<uint8_t>(1 + (x + 7 * y) % 250);
+        };
+        WriteFile("bmp/chara_sp/Wide.bmp", Sheet(c.width, 2, dot).Bytes());
+        std::vector<cEdCharaBmp>& list = g_Project.m_Database.m_CharaBmps;
+        list.assign(2, cEdCharaBmp());
+        list[1].m_Path = "bmp\\chara_sp\\Wide.bmp";
+        list[1].m_Giant = c.giant;
+        list[1].m_GiantScale = c.scale;
+        ASSERT_TRUE(RebuildCharaBitmaps());
+
+        const cDib& mirrored = g_Project.m_Pictures.m_CharaBitmaps[3];
+        ASSERT_EQ(mirrored.Width(), c.width);
+        for (int y = 0; y < 2; ++y) {
+            std::vector<uint8_t> expected;
+            for (int x = 0; x < c.width; ++x) expected.push_back(dot(x, y));
+            for (int from = 0; from + c.strip <= c.width; from += c.strip) {
+                std::reverse(expected.begin() + from, expected.begin() + from + c.strip);
+            }
+            std::vector<uint8_t> pixels(mirrored.Pixel(0, y), mirrored.Pixel(0, y) + c.width);
+            EXPECT_EQ(pixels, expected) << "row " << y;
+            std::vector<uint8_t> mask(mirrored.MaskPixel(0, y), mirrored.MaskPixel(0, y) + c.width);
+            for (int x = 0; x < c.width; ++x) EXPECT_EQ(mask[x] == 255, expected[x] == 0) << x;
+        }
+    }
 }
 
 }  // namespace
