@@ -36,20 +36,33 @@ cCellSide CellSide(int cell, int whole) {
     return cCellSide{cell, whole / cell, true};
 }
 
+// Turns the `count` pixels from `first` round, in place.
+template <int kBytes>
+void ReversePixels(uint8_t* first, int count) {
+    uint8_t* last = first + static_cast<std::size_t>(count - 1) * kBytes;
+    for (; first < last; first += kBytes, last -= kBytes) std::swap_ranges(first, first + kBytes, last);
+}
+
+// Mirrors the whole cells of one plane in place, rows turned within each cell
+// across, then rows swapped within each cell down; what lies beyond the last
+// whole cell on either side is neither read nor written.
 void MirrorPlane(std::vector<uint8_t>& plane, int width, int bytes, const cCellSide& across, const cCellSide& down) {
-    const std::vector<uint8_t> source = plane;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;
-    for (int cy = 0; cy < down.count; ++cy) {
-        for (int cx = 0; cx < across.count; ++cx) {
-            for (int y = 0; y < down.size; ++y) {
-                const int fromY = cy * down.size + y;
-                const int toY = down.flip ? cy * down.size + down.size - 1 - y : fromY;
-                for (int x = 0; x < across.size; ++x) {
-                    const int fromX = cx * across.size + x;
-                    const int toX = across.flip ? cx * across.size + across.size - 1 - x : fromX;
-                    std::memcpy(plane.data() + toY * rowBytes + toX * bytes,
-                                source.data() + fromY * rowBytes + fromX * bytes, bytes);
-                }
+    if (across.flip) {
+        const auto reverse = bytes == 1 ? ReversePixels<1> : bytes == 3 ? ReversePixels<3> : ReversePixels<4>;
+        const std::size_t cellBytes = static_cast<std::size_t>(across.size) * bytes;
+        for (int y = 0; y < down.count * down.size; ++y) {
+            uint8_t* row = plane.data() + y * rowBytes;
+            for (int cx = 0; cx < across.count; ++cx) reverse(row + cx * cellBytes, across.size);
+        }
+    }
+    if (down.flip) {
+        const std::size_t wholeCells = static_cast<std::size_t>(across.count) * across.size * bytes;
+        for (int cy = 0; cy < down.count; ++cy) {
+            for (int y = 0; y < down.size / 2; ++y) {
+                uint8_t* top = plane.data() + (cy * down.size + y) * rowBytes;
+                uint8_t* bottom = plane.data() + (cy * down.size + down.size - 1 - y) * rowBytes;
+                std::swap_ranges(top, top + wholeCells, bottom);
             }
         }
     }
