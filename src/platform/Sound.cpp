@@ -14,7 +14,8 @@ cHeadlessSound& DefaultSound() {
 
 bool cHeadlessSound::PlayWave(const std::string& path) {
     m_Requests.push_back(cSoundRequest{eSoundKind::kWave, path});
-    return !m_Unplayable.contains(path);
+    m_WavePlaying = !m_Unplayable.contains(path);
+    return m_WavePlaying;
 }
 
 bool cHeadlessSound::PlayMusic(const std::string& path, bool loop) {
@@ -25,6 +26,7 @@ bool cHeadlessSound::PlayMusic(const std::string& path, bool loop) {
 }
 
 void cHeadlessSound::StopAll() {
+    m_WavePlaying = false;
     m_MusicPlaying = false;
     ++m_StopAlls;
 }

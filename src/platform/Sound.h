@@ -15,6 +15,8 @@ public:
     // Stops the WAV playing and starts this one. False when it cannot be
     // played (no such file, not a sound, no output device).
     virtual bool PlayWave(const std::string& path) = 0;
+    // Silences the WAV.
+    virtual void StopWave() = 0;
     // Replaces the music playing. False when it cannot be played.
     virtual bool PlayMusic(const std::string& path, bool loop) = 0;
     virtual void StopMusic() = 0;
@@ -34,6 +36,7 @@ struct cSoundRequest {
 class cHeadlessSound : public cSound {
 public:
     bool PlayWave(const std::string& path) override;
+    void StopWave() override { m_WavePlaying = false; }
     bool PlayMusic(const std::string& path, bool loop) override;
     void StopMusic() override { m_MusicPlaying = false; }
     bool MusicPlaying() override { return m_MusicPlaying; }
@@ -43,6 +46,7 @@ public:
     std::vector<cSoundRequest> m_Requests;
     // Paths that fail to play; everything else plays.
     std::set<std::string> m_Unplayable;
+    bool m_WavePlaying = false;  // a WAV played and was not stopped (its end is not kept)
     bool m_MusicPlaying = false;
     int m_StopAlls = 0;
 };

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "media/OggWrite.h"
 #include "media/WaveWrite.h"
 
 namespace starter {
@@ -23,7 +24,7 @@ struct cTone {
 };
 
 // Mixes the tones with a short attack and a linear release.
-std::vector<char> Render(const std::vector<cTone>& tones, int totalMs) {
+std::vector<int16_t> Mix(const std::vector<cTone>& tones, int totalMs) {
     std::vector<int32_t> mix(static_cast<std::size_t>(kRate) * totalMs / 1000, 0);
     for (const cTone& t : tones) {
         const int first = kRate * t.startMs / 1000, count = kRate * t.lengthMs / 1000, attack = kRate / 200;
@@ -44,8 +45,10 @@ std::vector<char> Render(const std::vector<cTone>& tones, int totalMs) {
     }
     std::vector<int16_t> samples(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i) samples[i] = static_cast<int16_t>(std::clamp(mix[i], -32767, 32767));
-    return WaveBytes(samples, kRate);
+    return samples;
 }
+
+std::vector<char> Render(const std::vector<cTone>& tones, int totalMs) { return WaveBytes(Mix(tones, totalMs), kRate); }
 
 constexpr int kQuarter = 96;
 
@@ -60,6 +63,29 @@ std::vector<cMidiNote> Melody(std::initializer_list<std::pair<int, int>> notes, 
     }
     return out;
 }
+
+// The pitch of a key (60 is middle C) in whole hertz, from one octave in
+// hundredths of a hertz.
+int KeyHz(int key) {
+    static constexpr int kOctave[12] = {26163, 27718, 29366, 31113, 32963, 34923,
+                                        36999, 39200, 41530, 44000, 46616, 49388};
+    const int shift = key / 12 - 5, centiHz = kOctave[key % 12];
+    return (shift >= 0 ? centiHz << shift : centiHz >> -shift) / 100;
+}
+
+// Notes played by the synthesiser instead of a MIDI player, `msPerQuarter` a beat.
+std::vector<cTone> Tones(const std::vector<cMidiNote>& notes, int msPerQuarter, eWave wave) {
+    std::vector<cTone> tones;
+    for (const cMidiNote& n : notes) {
+        tones.push_back(
+            {n.start * msPerQuarter / kQuarter, n.length * msPerQuarter / kQuarter, KeyHz(n.key), KeyHz(n.key), wave});
+    }
+    return tones;
+}
+
+// Encoders draw a stream's serial number at random; the starter project must
+// come out the same on every run.
+constexpr int kOggSerial = 0x5156344F;
 
 }  // namespace
 
@@ -123,6 +149,28 @@ std::vector<char> FieldMidi() {
                                                1, 80);
     notes.insert(notes.end(), bass.begin(), bass.end());
     return MidiBytes(notes, kQuarter, 400000, {{0, 80}, {1, 33}});
+}
+
+std::vector<char> MeadowOgg() {
+    // Four seconds at 120 beats a minute: a triangle melody over a square
+    // bass, ending on the chord it starts from so that it loops.
+    std::vector<cTone> tones = Tones(Melody({{72, 1},
+                                             {76, 1},
+                                             {79, 2},
+                                             {77, 1},
+                                             {76, 1},
+                                             {74, 2},
+                                             {72, 1},
+                                             {74, 1},
+                                             {76, 1},
+                                             {79, 1},
+                                             {77, 2},
+                                             {76, 2}},
+                                            0, 0),
+                                     500, eWave::kTriangle);
+    const std::vector<cTone> bass = Tones(Melody({{48, 4}, {53, 4}, {55, 4}, {48, 4}}, 0, 0), 500, eWave::kSquare);
+    tones.insert(tones.end(), bass.begin(), bass.end());
+    return OggVorbisBytes(Mix(tones, 4000), kRate, 0.4f, kOggSerial);
 }
 
 }  // namespace starter

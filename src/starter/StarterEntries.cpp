@@ -33,6 +33,7 @@ void FillStarterDatabase(cEdDatabase& db) {
     SetMedia(db.m_Sounds, kChimeSoundEntry, "chime", kChimeSound);
     SetMedia(db.m_Bgms, kFieldBgm, "Field", kFieldMusic);
     SetMedia(db.m_Bgms, kTitleBgm, "Title", kTitleMusic);
+    SetMedia(db.m_Bgms, kMeadowBgm, "Meadow", kMeadowMusic);
 }
 
 void FillStarterPalette(cPaletteLists& p) {

@@ -45,7 +45,7 @@ std::string WriteStarterMedia() {
     }
     const std::pair<std::string, std::function<std::vector<char>()>> sounds[] = {
         {kChimeSound, ChimeWave}, {kCoinSound, CoinWave},   {kJumpSound, JumpWave},
-        {kTitleMusic, TitleMidi}, {kFieldMusic, FieldMidi},
+        {kTitleMusic, TitleMidi}, {kFieldMusic, FieldMidi}, {kMeadowMusic, MeadowOgg},
     };
     for (const auto& [path, make] : sounds) {
         if (!WriteMediaFile(path, make())) return path;

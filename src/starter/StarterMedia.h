@@ -12,6 +12,7 @@ inline constexpr const char* kCoinSound = "wave\\coin.wav";
 inline constexpr const char* kJumpSound = "wave\\jump.wav";
 inline constexpr const char* kTitleMusic = "bgm\\Free.mid";  // the music player's default file
 inline constexpr const char* kFieldMusic = "bgm\\Field.mid";
+inline constexpr const char* kMeadowMusic = "bgm\\Meadow.ogg";
 
 // Writes them all; an empty string, or the file that could not be written.
 std::string WriteStarterMedia();

@@ -14,7 +14,7 @@ enum eCommonBlock { kGround = 1, kDirt, kBricks, kStone, kLadder, kSpikes, kBonu
 enum eCommonChara { kHero = 1, kSlime, kBird, kGhost };
 enum eCommonItem { kCoin = 1, kHeart, kGem, kStar };
 enum eSound { kCoinSoundEntry = 1, kJumpSoundEntry, kChimeSoundEntry };
-enum eBgm { kFieldBgm = 1, kTitleBgm };
+enum eBgm { kFieldBgm = 1, kTitleBgm, kMeadowBgm };
 
 // Picture, sound and BGM entries naming the media files.
 void FillStarterDatabase(cEdDatabase& db);

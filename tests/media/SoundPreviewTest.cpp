@@ -1,5 +1,7 @@
-// Listening to a chosen sound effect or BGM: the record's file played through
-// the sound output, "読み込み失敗！" when it cannot be, and nothing for "なし".
+// Listening to a chosen sound effect or BGM: the file of a stored path or a
+// record played through the sound output, "読み込み失敗！" when it cannot be,
+// nothing for "なし" or an empty path; and the previews a dialog started
+// stopping with it.
 #include "media/SoundPreview.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "media/PreviewScope.h"
 #include "media/WaveWrite.h"
 #include "platform/Installed.h"
 #include "platform/Sound.h"
@@ -27,6 +30,7 @@ protected:
         WriteFile("wave/Hit.wav", {'R'});
         WriteFile("wave/Tune.MID", MidiBytes({{0, 96}}, 96, 500000, {}));
         WriteFile("bgm/Field.ogg", {'O'});
+        WriteFile("bgm/草原.ogg", {'O'});
         for (const char* path : {"", "wave\\Hit.wav", "wave\\Tune.MID", "wave\\Gone.wav", "wave\\Hit.txt"}) {
             m_Sounds.emplace_back().m_Path = path;
             m_Bgms.emplace_back().m_Path = path;
@@ -117,6 +121,140 @@ TEST_F(SoundPreviewTest, ARefusedMidiFileIsNotHandedToTheOutput) {
     EXPECT_EQ(first, line);
     EXPECT_EQ(second, line);
     CreateReportLog("");
+}
+
+// The database pages play the path their working copy holds. One table for
+// both pages: what each path plays, and whether the failure box shows.
+TEST_F(SoundPreviewTest, StoredPathsPlayByTheRulesOfTheirPage) {
+    enum ePage { kSoundPage, kBgmPage };
+    struct {
+        ePage page;
+        std::string stored;
+        bool played;
+        std::vector<cSoundRequest> requests;
+    } cases[] = {
+        {kSoundPage, "", true, {}},  // no file chosen: nothing, and no box
+        {kBgmPage, "", true, {}},
+        {kSoundPage, "wave\\Hit.wav", true, {{eSoundKind::kWave, "wave/Hit.wav"}}},
+        {kSoundPage, "wave\\Tune.MID", true, {{eSoundKind::kMusicOnce, "wave/Tune.MID"}}},
+        {kBgmPage, "wave\\Tune.MID", true, {{eSoundKind::kMusicLoop, "wave/Tune.MID"}}},
+        {kBgmPage, text::Sjis("bgm\\草原.ogg"), true, {{eSoundKind::kMusicLoop, "bgm/草原.ogg"}}},
+        {kBgmPage, "BGM\\field.OGG", true, {{eSoundKind::kMusicLoop, "bgm/Field.ogg"}}},  // case differs
+        {kSoundPage, "bgm\\Field.ogg", false, {}},                                        // music is no sound effect
+        {kBgmPage, "wave\\Hit.wav", false, {}},                                           // a WAV is no music
+        {kBgmPage, "wave\\Hit.txt", false, {}},
+        {kSoundPage, "wave\\Gone.wav", false, {}},
+        {kBgmPage, "bgm\\Gone.ogg", false, {}},
+        {kBgmPage, "bgm", false, {}},  // a folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(text::SjisToUtf8(c.stored) + (c.page == kSoundPage ? " on the sound page" : " on the BGM page"));
+        m_Sound.m_Requests.clear();
+        m_Shell.m_Shown.clear();
+        const bool played =
+            c.page == kSoundPage ? media::PreviewSoundFile(c.stored) : media::PreviewBgmFile(c.stored, true);
+        EXPECT_EQ(played, c.played);
+        EXPECT_EQ(m_Sound.m_Requests, c.requests);
+        EXPECT_EQ(FailuresShown(), c.played ? 0 : 1);
+    }
+}
+
+TEST_F(SoundPreviewTest, ASecondBgmReplacesTheFirstAndAFailureOfTheDeviceIsShown) {
+    EXPECT_TRUE(media::PreviewBgmFile("bgm\\Field.ogg", true));
+    EXPECT_TRUE(media::PreviewBgmFile("wave\\Tune.MID", false));
+    EXPECT_EQ(m_Sound.m_Requests, (std::vector<cSoundRequest>{{eSoundKind::kMusicLoop, "bgm/Field.ogg"},
+                                                              {eSoundKind::kMusicOnce, "wave/Tune.MID"}}));
+    EXPECT_TRUE(m_Sound.MusicPlaying());
+    EXPECT_EQ(FailuresShown(), 0);
+
+    m_Sound.m_Unplayable = {"bgm/Field.ogg", "wave/Hit.wav"};
+    EXPECT_FALSE(media::PreviewBgmFile("bgm\\Field.ogg", true));
+    EXPECT_FALSE(media::PreviewSoundFile("wave\\Hit.wav"));
+    EXPECT_EQ(FailuresShown(), 2);
+}
+
+// A record with no file is taken as the database page takes an empty path.
+TEST_F(SoundPreviewTest, ARecordWithoutAFilePlaysNothing) {
+    m_Sound.m_MusicPlaying = true;
+    EXPECT_TRUE(media::PreviewSound(m_Sounds, 0));
+    m_Sounds[2].m_Path.clear();
+    m_Bgms[2].m_Path.clear();
+    EXPECT_TRUE(media::PreviewSound(m_Sounds, 2));
+    EXPECT_TRUE(media::PreviewBgm(m_Bgms, 2, true));
+    EXPECT_TRUE(m_Sound.m_Requests.empty());
+    EXPECT_TRUE(m_Sound.MusicPlaying());
+    EXPECT_EQ(FailuresShown(), 0);
+}
+
+TEST_F(SoundPreviewTest, AScopeStopsThePreviewsStartedWhileItLived) {
+    {
+        media::cPreviewScope dialog;
+        EXPECT_TRUE(media::PreviewSoundFile("wave\\Hit.wav"));
+        EXPECT_TRUE(media::PreviewBgmFile("bgm\\Field.ogg", true));
+        EXPECT_TRUE(m_Sound.m_WavePlaying && m_Sound.MusicPlaying());
+    }
+    EXPECT_FALSE(m_Sound.m_WavePlaying);
+    EXPECT_FALSE(m_Sound.MusicPlaying());
+
+    // A MIDI sound effect plays on the music output, and stops there.
+    {
+        media::cPreviewScope dialog;
+        EXPECT_TRUE(media::PreviewSoundFile("wave\\Tune.MID"));
+    }
+    EXPECT_FALSE(m_Sound.MusicPlaying());
+}
+
+TEST_F(SoundPreviewTest, AScopeLeavesWhatPlayedBeforeIt) {
+    EXPECT_TRUE(media::PreviewBgmFile("bgm\\Field.ogg", true));
+    {
+        media::cPreviewScope dialog;
+        EXPECT_TRUE(media::PreviewSoundFile("wave\\Hit.wav"));
+    }
+    EXPECT_TRUE(m_Sound.MusicPlaying());
+    EXPECT_FALSE(m_Sound.m_WavePlaying);
+    EXPECT_EQ(m_Sound.m_StopAlls, 0);
+}
+
+// A command dialog over the stage settings: each scope answers for what
+// started inside it, wherever the music stands when it closes.
+TEST_F(SoundPreviewTest, NestedScopesEachStopWhatStartedInsideThem) {
+    struct {
+        const char* what;
+        bool outerPlays;  // the stage settings play a BGM first
+        bool innerPlays;  // the command dialog plays another
+        bool innerStops;  // the command dialog chooses "なし" and presses "再生"
+        bool afterInner;  // music once the command dialog closed
+    } cases[] = {
+        {"the outer music goes on", true, false, false, true},
+        {"the inner music stops with its dialog", true, true, false, false},
+        {"only the inner dialog played", false, true, false, false},
+        {"the inner dialog stopped the outer music", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Sound.m_MusicPlaying = false;
+        {
+            media::cPreviewScope settings;
+            if (c.outerPlays) {
+                EXPECT_TRUE(media::PreviewBgmFile("bgm\\Field.ogg", true));
+            }
+            {
+                media::cPreviewScope command;
+                if (c.innerPlays) {
+                    EXPECT_TRUE(media::PreviewBgmFile("wave\\Tune.MID", true));
+                }
+                if (c.innerStops) {
+                    EXPECT_TRUE(media::PreviewBgm(m_Bgms, 0, true));
+                }
+            }
+            EXPECT_EQ(m_Sound.MusicPlaying(), c.afterInner);
+            // The settings play again after the inner dialog closed.
+            if (c.outerPlays) {
+                EXPECT_TRUE(media::PreviewBgmFile("bgm\\Field.ogg", true));
+            }
+        }
+        EXPECT_FALSE(m_Sound.MusicPlaying());
+    }
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST_F(StarterProjectTest, TheEditorLoadsItsOwnFilesAndReopensTheSampleStage) {
     const cEdDatabase& db = g_Project.m_Database;
     ASSERT_GE(db.m_Sounds.size(), 2u);
     EXPECT_EQ(db.m_Sounds[1].m_Path, "wave\\coin.wav");
+    ASSERT_EQ(db.m_Bgms.size(), 4u);  // "なし", two MIDI tunes and an Ogg Vorbis loop
+    EXPECT_EQ(db.m_Bgms[3].m_Path, "bgm\\Meadow.ogg");
     ASSERT_GE(g_Project.m_CommonPalette.m_Charas.size(), 2u);
     EXPECT_EQ(g_Project.m_CommonPalette.m_Charas[1].m_Control, kControlPlayer);
 
@@ -218,6 +220,47 @@ TEST_F(StarterProjectTest, SoundsAreWellFormedWaveAndMidiFiles) {
         EXPECT_EQ(Big(b, 18, 4) + 22, b.size());
         EXPECT_TRUE(b[b.size() - 3] == static_cast<char>(0xFF) && b[b.size() - 2] == 0x2F && b.back() == 0);
     }
+}
+
+// The Ogg Vorbis loop, page by page: one logical stream from its first page
+// to its last, opening with the Vorbis identification header, four seconds
+// of mono samples at 22050 Hz.
+TEST_F(StarterProjectTest, TheOggMusicIsOneWholeVorbisStream) {
+    const auto files = Files("proj");
+    ASSERT_TRUE(files.contains("bgm/Meadow.ogg"));
+    const auto& b = files.at("bgm/Meadow.ogg");
+    std::size_t at = 0;
+    uint32_t pages = 0, serial = 0, flags = 0;
+    uint64_t granule = 0;
+    while (at < b.size()) {
+        SCOPED_TRACE(pages);
+        ASSERT_TRUE(Starts(b, at, "OggS"));
+        ASSERT_GE(b.size(), at + 27);
+        EXPECT_EQ(b[at + 4], 0);  // stream structure version
+        flags = static_cast<uint8_t>(b[at + 5]);
+        granule = Little(b, at + 6, 4) | uint64_t{Little(b, at + 10, 4)} << 32;
+        if (pages == 0) serial = Little(b, at + 14, 4);
+        EXPECT_EQ(Little(b, at + 14, 4), serial);
+        EXPECT_EQ(Little(b, at + 18, 4), pages);  // page sequence number
+        EXPECT_EQ((flags & 2) != 0, pages == 0);  // beginning of stream
+        const uint32_t segments = static_cast<uint8_t>(b[at + 26]);
+        ASSERT_GE(b.size(), at + 27 + segments);
+        uint32_t body = 0;
+        for (uint32_t i = 0; i < segments; ++i) body += static_cast<uint8_t>(b[at + 27 + i]);
+        const std::size_t bodyAt = at + 27 + segments;
+        if (pages == 0) {
+            ASSERT_GE(body, 30u);
+            EXPECT_TRUE(Starts(b, bodyAt, "\x01vorbis"));
+            EXPECT_EQ(b[bodyAt + 11], 1);                  // channels
+            EXPECT_EQ(Little(b, bodyAt + 12, 4), 22050u);  // sample rate
+        }
+        at = bodyAt + body;
+        ++pages;
+    }
+    EXPECT_EQ(at, b.size());
+    EXPECT_EQ(flags & 4, 4u);  // the last page ends the stream
+    EXPECT_EQ(granule, 4u * 22050);
+    EXPECT_GE(pages, 3u);  // the headers, then sound
 }
 
 }  // namespace
