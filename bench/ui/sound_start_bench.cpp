@@ -12,7 +12,7 @@
 // same process before the preview: the time of one mixer chunk at the output
 // rate, and the interval at which the driver really asks for chunks. A
 // preview started at a random moment of that pace (each run waits a random
-// part of a chunk before it) waits up to one such interval for the next
+// fraction of a chunk before it) waits up to one such interval for the next
 // chunk however fast it is: half a chunk on average is the floor of any
 // latency here.
 #include <SDL_mixer.h>
@@ -147,7 +147,7 @@ int Child(eKind kind, const std::string& folder) {
         if (log[i].sound) return 1;
     }
     // A user clicks at any moment of the driver's pace, not a fixed time
-    // after the start: each run waits a random part of a chunk more.
+    // after the start: each run waits a random fraction of a chunk more.
     std::random_device random;
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (ui::cSdlSound::kChunkFrames * 1000000 / rate)));
 
