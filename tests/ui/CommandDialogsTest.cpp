@@ -209,6 +209,42 @@ private slots:
         QVERIFY(m_Shell.m_Shown.empty());
     }
 
+    // The music a command dialog started stops when it closes, OK or Cancel;
+    // what played before it opened plays on.
+    void MusicPlayedInADialogStopsWithIt() {
+        std::vector<cEdBgm>& bgms = g_Project.m_Database.m_Bgms;
+        bgms.resize(2);
+        std::filesystem::create_directories("bgm");
+        std::ofstream("bgm/Field.ogg") << "OggS";
+        bgms[1].m_Path = "bgm\\Field.ogg";
+        for (const bool ok : {true, false}) {
+            {
+                cDialog bgm(kCmdPlayBgm, m_Flow);
+                qobject_cast<QCheckBox*>(bgm.Control(cmd::Param(1)))->click();  // "ループ再生"
+                for (QPushButton* button : bgm.dialog.findChildren<QPushButton*>()) {
+                    if (button->text() == QStringLiteral("再生")) button->click();
+                }
+                QVERIFY(m_Sound.MusicPlaying());
+                if (ok)
+                    bgm.Ok();
+                else
+                    bgm.dialog.reject();
+            }
+            QVERIFY(!m_Sound.MusicPlaying());
+        }
+
+        QVERIFY(media::PreviewBgm(bgms, 1, true));  // another window's preview
+        {
+            cDialog sound(kCmdPlaySound, m_Flow);
+            sound.Choose(cmd::Param(0), 0);
+            QVERIFY(m_Sound.m_WavePlaying);
+        }
+        QVERIFY(!m_Sound.m_WavePlaying);
+        QVERIFY(m_Sound.MusicPlaying());
+        QVERIFY(media::PreviewBgm(bgms, 0, true));
+        QVERIFY(m_Shell.m_Shown.empty());
+    }
+
     void CommandListInsertsEditsAndCancels() {
         std::vector<cEdCommand> commands{cmd::NewCommand(kHostFlow, kCmdWait)};
         QWidget window;

@@ -1,11 +1,21 @@
+#include <SDL_mixer.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "StarterFolder.h"
 #include "UiTest.h"
+#include "base/Log.h"
+#include "media/SoundPreview.h"
+#include "starter/StarterMedia.h"
+#include "text/Sjis.h"
 #include "ui/platform/SdlSound.h"
 
 namespace {
@@ -62,6 +72,34 @@ std::string Write(const QTemporaryDir& folder, const char* name, const std::stri
     return path;
 }
 
+// Counts the mixer's output buffers that hold sound (any sample not zero).
+// The mixer calls the hook on its own thread while it holds the audio lock,
+// which stopping a sound takes too: once a stop returns, no earlier buffer
+// can still be counted.
+class cHeardSound {
+public:
+    cHeardSound() { Mix_SetPostMix(&cHeardSound::Mixed, this); }
+    ~cHeardSound() { Mix_SetPostMix(nullptr, nullptr); }
+    cHeardSound(const cHeardSound&) = delete;
+    cHeardSound& operator=(const cHeardSound&) = delete;
+
+    int Buffers() const { return m_Buffers; }
+    void Reset() { m_Buffers = 0; }
+
+private:
+    static void Mixed(void* self, Uint8* stream, int length) {
+        if (std::any_of(stream, stream + length, [](Uint8 b) { return b != 0; }))
+            ++static_cast<cHeardSound*>(self)->m_Buffers;
+    }
+    std::atomic<int> m_Buffers{0};
+};
+
+QStringList Shown(const platform::cHeadlessShell& shell) {
+    QStringList texts;
+    for (const auto& shown : shell.m_Shown) texts << QString::fromStdString(text::SjisToUtf8(shown.text));
+    return texts;
+}
+
 }  // namespace
 
 class SdlSoundTest : public QObject {
@@ -92,6 +130,90 @@ private slots:
         QVERIFY(sound.PlayMusic(midi, false));
         sound.StopAll();
         QVERIFY(!sound.MusicPlaying());
+    }
+
+    // The starter project's WAV, Ogg Vorbis and MIDI files, previewed as the
+    // dialogs do, reach the mixer's output as sound (the MIDI file through the
+    // packaged sound font).
+    void StarterSoundsAreHeard() {
+        platform::cHeadlessShell shell;
+        uitest::cStarterFolder folder;
+        QVERIFY(folder.Open(shell));
+        ui::cSdlSound sound;
+        QVERIFY2(sound.Open(), "the dummy audio driver opens");
+        QVERIFY(sound.PlaysOgg());
+        const platform::cInstalled<platform::cSound> installed(sound);
+        cHeardSound heard;
+        const std::pair<const char*, std::function<bool()>> previews[] = {
+            {"WAV", [] { return media::PreviewSoundFile(starter::kChimeSound); }},
+            {"Ogg", [] { return media::PreviewBgmFile(starter::kMeadowMusic, false); }},
+            {"MIDI", [] { return media::PreviewBgmFile(starter::kTitleMusic, false); }},
+        };
+        for (const auto& [what, preview] : previews) {
+            sound.StopAll();
+            heard.Reset();
+            QVERIFY2(preview(), what);
+            QTRY_VERIFY2_WITH_TIMEOUT(heard.Buffers() > 0, what, 5000);
+        }
+        sound.StopAll();
+        QCOMPARE(Shown(shell), QStringList());
+    }
+
+    // A mixer without Ogg Vorbis: one box at start-up, an Ogg preview fails as
+    // any unplayable file does, WAV and MIDI play on.
+    void WithoutOggTheOtherSoundsPlay() {
+        platform::cHeadlessShell shell;
+        uitest::cStarterFolder folder;
+        QVERIFY(folder.Open(shell));
+        {
+            ui::cSdlSound full;
+            ui::ShowMissingOgg(full);
+            QCOMPARE(Shown(shell), QStringList());
+        }
+        ui::cSdlSound sound(false);
+        QVERIFY(sound.Open());
+        QVERIFY(!sound.PlaysOgg());
+        const platform::cInstalled<platform::cSound> installed(sound);
+        ui::ShowMissingOgg(sound);
+        QCOMPARE(Shown(shell), QStringList{QStringLiteral("oggの初期化に失敗！")});
+        QVERIFY(!media::PreviewBgmFile(starter::kMeadowMusic, true));
+        QVERIFY(!sound.MusicPlaying());
+        QVERIFY(media::PreviewBgmFile(starter::kFieldMusic, true));
+        QVERIFY(sound.MusicPlaying());
+        QVERIFY(media::PreviewSoundFile(starter::kChimeSound));
+        QCOMPARE(Shown(shell), (QStringList{QStringLiteral("oggの初期化に失敗！"), QStringLiteral("読み込み失敗！")}));
+    }
+
+    // No audio device: the output says why in one line of the report log,
+    // shows no box, and every preview reports its failure.
+    void WithoutADeviceEveryPreviewFails() {
+        platform::cHeadlessShell shell;
+        uitest::cStarterFolder folder;
+        QVERIFY(folder.Open(shell));
+        const std::string log = folder.Path("report.txt");
+        QCOMPARE(CreateReportLog(log), 1);
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        {
+            ui::cSdlSound sound;
+            if (driver.isNull())
+                qunsetenv("SDL_AUDIODRIVER");
+            else
+                qputenv("SDL_AUDIODRIVER", driver);
+            QVERIFY(!sound.Open());
+            ui::ShowMissingOgg(sound);
+            QCOMPARE(Shown(shell), QStringList());
+            const platform::cInstalled<platform::cSound> installed(sound);
+            QVERIFY(!media::PreviewSoundFile(starter::kChimeSound));
+            QVERIFY(!media::PreviewBgmFile(starter::kMeadowMusic, true));
+            QVERIFY(!media::PreviewBgmFile(starter::kTitleMusic, false));
+            QCOMPARE(Shown(shell), QStringList(3, QStringLiteral("読み込み失敗！")));
+        }
+        std::ifstream in(log);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        QCOMPARE(lines.size(), std::size_t{1});
+        QVERIFY2(lines[0].starts_with("Sound : "), lines[0].c_str());
     }
 };
 QV_UI_TEST(SdlSoundTest)

@@ -248,6 +248,7 @@ private slots:
             play->click();
             QCOMPARE(sound.m_Requests.size(), std::size_t{1});
             QCOMPARE(sound.m_Requests[0].kind, platform::eSoundKind::kMusicLoop);
+            QVERIFY(sound.MusicPlaying());
             QVERIFY(m_Shell.m_Shown.empty());
 
             const std::size_t bgm = Row(StageBasicRows(), "BGM");
@@ -257,7 +258,9 @@ private slots:
             QCOMPARE(m_Shell.m_Shown.size(), std::size_t{1});
             QCOMPARE(QString::fromStdString(text::SjisToUtf8(m_Shell.m_Shown[0].text)),
                      QStringLiteral("読み込み失敗！"));
+            QVERIFY(sound.MusicPlaying());  // a failed preview leaves the music as it was
         }
+        QVERIFY2(!sound.MusicPlaying(), "the looping preview stops with the sheet");
         bgms = previous;
     }
 };

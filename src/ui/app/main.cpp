@@ -11,6 +11,7 @@
 #include "ui/app/MainFrame.h"
 #include "ui/platform/InstallPlatform.h"
 #include "ui/platform/QtShell.h"
+#include "ui/platform/SdlSound.h"
 
 int main(int argc, char** argv) {
     platform::RestartWithHugePages(argv);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     if (!startup::OpenReportLog()) return 0;
     // After the report log, which takes the sound device's complaints.
     const ui::cPlatformScope platform;
+    ui::ShowMissingOgg(*ui::InstalledSound());
     if (!startup::InitApplication(nullptr)) return 0;
     int code = 0;
     {

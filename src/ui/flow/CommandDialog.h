@@ -12,6 +12,7 @@
 #include "flow/CommandParamsLayout.h"
 #include "flow/CommandRecord.h"
 #include "flow/FlowEdit.h"
+#include "media/PreviewScope.h"
 
 class QLabel;
 
@@ -49,6 +50,7 @@ private:
     std::vector<cPreview> m_Previews;
     QLabel* m_Ratio = nullptr;
     QLabel* m_RatioNote = nullptr;
+    media::cPreviewScope m_Sounds;  // what "再生" or a chosen sound started stops with the dialog
 };
 
 // Opens the dialog on `command`; true when OK wrote the working copy back.

@@ -30,4 +30,6 @@ void UninstallPlatform() { g_pServices.reset(); }
 
 cQtShell* InstalledShell() { return g_pServices ? &g_pServices->shell : nullptr; }
 
+cSdlSound* InstalledSound() { return g_pServices ? &g_pServices->sound : nullptr; }
+
 }  // namespace ui

@@ -7,6 +7,7 @@ class QWidget;
 namespace ui {
 
 class cQtShell;
+class cSdlSound;
 
 void InstallPlatform();
 void UninstallPlatform();
@@ -14,6 +15,8 @@ void UninstallPlatform();
 // The installed shell (for naming the main frame once it exists); null when
 // none is installed.
 cQtShell* InstalledShell();
+// The installed sound output (for the start-up's word on it); null when none is.
+cSdlSound* InstalledSound();
 
 // Installed for as long as the object lives.
 struct cPlatformScope {

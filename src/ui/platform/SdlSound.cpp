@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "base/Log.h"
+#include "base/Messages.h"
+#include "text/Sjis.h"
 
 namespace ui {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kWaveChannel = 0;
 
 }  // namespace
 
-cSdlSound::cSdlSound() {
+cSdlSound::cSdlSound(bool withOgg) {
     // SDL would otherwise take SIGINT and SIGTERM for an event queue nobody
     // reads, and the editor would no longer end when the system asks it to.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -21,8 +22,8 @@ cSdlSound::cSdlSound() {
         return;
     }
     Mix_SetSoundFonts(kSoundFont);
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    const int decoders = Mix_Init((withOgg ? MIX_INIT_OGG : 0) | MIX_INIT_MID);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
         ReportLog("Sound : %s", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -30,6 +31,7 @@ cSdlSound::cSdlSound() {
     }
     Mix_AllocateChannels(1);
     m_Open = true;
+    m_Ogg = (decoders & MIX_INIT_OGG) != 0;
 }
 
 cSdlSound::~cSdlSound() {
@@ -60,6 +62,12 @@ bool cSdlSound::PlayMusic(const std::string& path, bool loop) {
     StopMusic();
     m_Music = Mix_LoadMUS(path.c_str());
     if (!m_Music) return false;
+    // The mixer would load its Ogg decoder on demand all the same; the user
+    // was told at start-up that Ogg does not play, so it does not.
+    if (!m_Ogg && Mix_GetMusicType(m_Music) == MUS_OGG) {
+        StopMusic();
+        return false;
+    }
     return Mix_PlayMusic(m_Music, loop ? -1 : 1) == 0;
 }
 
@@ -75,6 +83,10 @@ bool cSdlSound::MusicPlaying() { return m_Open && Mix_PlayingMusic() != 0; }
 void cSdlSound::StopAll() {
     StopWave();
     StopMusic();
+}
+
+void ShowMissingOgg(const cSdlSound& sound) {
+    if (sound.Open() && !sound.PlaysOgg()) ErrorBox(text::Sjis("oggの初期化に失敗！"));
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // size, the fields up to the rankings, the backgrounds), "高度な設定" and
 // "高度な設定2". The pages edit working copies; OK and 適用 write them into
 // the stage and resize it, キャンセル leaves the stage as it was.
+#include "media/PreviewScope.h"
 #include "stage/Stage.h"
 #include "stage/StageSizeFigures.h"
 #include "ui/framework/PropertySheet.h"
@@ -42,6 +43,7 @@ private:
     std::array<QLabel*, 4> m_Hidden{};
     QLabel* m_Memory = nullptr;
     QLabel* m_UndoLine = nullptr;
+    media::cPreviewScope m_Sounds;  // the BGM played from the sheet stops with it
 };
 
 // Runs the sheet modally over the current stage with the other windows
