@@ -19,6 +19,7 @@
 #include "text/Sjis.h"
 #include "ui/app/MainFrame.h"
 #include "ui/canvas/StageCanvas.h"
+#include "ui/database/DatabaseDialog.h"
 #include "ui/mainwindow/NewStageDialog.h"
 #include "ui/palette/PaletteGrid.h"
 #include "ui/palette/PaletteWindow.h"
@@ -134,14 +135,19 @@ private slots:
     void WithoutAStageOnlyTheProjectCommandsRun() {
         QCOMPARE(m_Frame->windowTitle(), QStringLiteral("Quorvan4"));
         for (const char* on : {"ステージの新規作成", "ステージを開く", "コモンパレットの上書き保存(&B)",
-                               "ゲーム全体のテストプレイ", "ビットマップ変換ツール"}) {
+                               "ゲーム全体のテストプレイ", "ビットマップ変換ツール", "データベース"}) {
             QVERIFY2(Action(on)->isEnabled(), on);
         }
         for (const char* off :
              {"ステージを閉じる", "コモンパレットの上書き保存＆ステージの上書き保存", "元に戻す", "ブロック(&B)",
-              "全てのブロックをクリア", "ステージの設定", "テストプレイ(&T)", "データベース"}) {
+              "全てのブロックをクリア", "ステージの設定", "テストプレイ(&T)"}) {
             QVERIFY2(!Action(off)->isEnabled(), off);
         }
+        uitest::WhileOpen([this] { Action("データベース")->trigger(); },
+                          [](QWidget* shown) {
+                              QVERIFY(qobject_cast<ui::cDatabaseDialog*>(shown));
+                              qobject_cast<QDialog*>(shown)->reject();
+                          });
     }
 
     void EveryToolReachesTheSavedFile() {

@@ -21,7 +21,7 @@
 #include "ui/flow/CommandList.h"
 #include "ui/controls/RowsPage.h"
 #include "ui/objects/ObjectSheet.h"
-#include "ui/objects/SheetPicker.h"
+#include "ui/controls/SheetPicker.h"
 #include "ui/palette/PaletteGrid.h"
 #include "ui/palette/PaletteWindow.h"
 #include "ui/palette/PaletteWindows.h"

@@ -15,6 +15,8 @@ bool SaveCommandDialogs(QWidget& parent, const QDir& out);  // ShotsCommands.cpp
 // The flow editor, a condition dialog and the key-condition dialog.
 bool SaveFlowShots(QWidget& owner, const QDir& out);
 bool SaveObjectDialogs(QWidget& owner, const QDir& out);  // ShotsObjects.cpp
+// The database dialog's tabs and its small dialogs.
+bool SaveDatabaseDialog(QWidget& owner, const QDir& out);  // ShotsDatabase.cpp
 // "データ数", "データの移動" and "変数名の入力".
 bool SavePrompts(QWidget& owner, const QDir& out);
 

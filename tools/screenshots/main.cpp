@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         ok = ok && shots::SaveCommandDialogs(frame, out);
         ok = ok && shots::SaveObjectDialogs(frame, out);
         ok = ok && shots::SavePrompts(frame, out);
+        ok = ok && shots::SaveDatabaseDialog(frame, out);
         QApplication::exit(ok ? 0 : 1);
     });
     const int code = QApplication::exec();

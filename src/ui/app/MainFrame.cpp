@@ -15,6 +15,7 @@
 #include "testplay/TestPlay.h"
 #include "ui/canvas/PictureCache.h"
 #include "ui/canvas/StageCanvas.h"
+#include "ui/database/DatabaseDialog.h"
 #include "ui/framework/WindowPlacement.h"
 #include "ui/mainwindow/MainActions.h"
 #include "ui/mainwindow/NewStageDialog.h"
@@ -78,6 +79,7 @@ cMainFrame::cMainFrame()
             m_Palettes->ShowFor(g_Project.m_EditState.Layer());
         });
     };
+    run.database = [this] { Run([this] { ShowDatabase(this); }); };
     run.stageSettings = [this] {
         Run([this] {
             ShowStageSettings(this);
@@ -127,6 +129,11 @@ void cMainFrame::Run(F&& command) {
 }
 
 void cMainFrame::Follow(const cDocNotice& notice) {
+    if (notice.document == kDocDatabase && notice.change == eDocChange::kContent) {
+        // Characters may draw from other special bitmaps now.
+        g_PictureCache.Reload();
+        m_Canvas->viewport()->update();
+    }
     if (notice.document != kDocStage) return;
     if (notice.change == eDocChange::kReplaced) {
         // The canvas, told before this window, has its new scroll ranges.

@@ -43,11 +43,29 @@ void cRecordList::Refill() {
     m_bFilling = true;
     clear();
     for (const std::string& line : m_Records->Lines(m_Shape)) addItem(FromSjis(line));
+    if (m_Shape.bExtraLine && count() > 0) {
+        // The line to paste at the end reaches across the list, never beyond it.
+        QListWidgetItem* extra = item(count() - 1);
+        extra->setSizeHint(QSize(1, sizeHintForRow(count() - 1)));
+    }
     m_bFilling = false;
     // The owner may have shortened the vector: a caret beyond it moves to the last record.
     const int shown = ctl::ShownCount(m_Shape, m_Records->Size());
     if (m_Sel.caret >= count()) m_Sel = ctl::cListSelection::Line(shown - 1);
     Select(m_Sel);
+}
+
+void cRecordList::Retext() {
+    if (!m_Records) return;
+    const std::vector<std::string> lines = m_Records->Lines(m_Shape);
+    if (static_cast<int>(lines.size()) != count()) {
+        Refill();
+        return;
+    }
+    for (int i = 0; i < count(); ++i) {
+        const QString text = FromSjis(lines[static_cast<std::size_t>(i)]);
+        if (item(i)->text() != text) item(i)->setText(text);
+    }
 }
 
 void cRecordList::Select(const ctl::cListSelection& sel) {

@@ -73,8 +73,11 @@ public:
     }
     void Bind(std::unique_ptr<cListRecords> records, const ctl::cListShape& shape, ctl::eListMode mode);
 
-    // After the owner changed the vector or a record's text.
+    // After the owner changed the vector.
     void Refill();
+    // After the owner changed a record's text: the lines read again in place,
+    // the selection as it is.
+    void Retext();
 
     const ctl::cListShape& Shape() const { return m_Shape; }
     const ctl::cListSelection& Selection() const { return m_Sel; }

@@ -87,7 +87,8 @@ void cRowsPageBase::AddRow(const cRowLook& look) {
         default:
             MakeControl(look, row);
             SizeControl(look, row.control);
-            if (!row.check && !row.button && !label.isEmpty()) {
+            // A label that follows the working copy may be empty for now.
+            if (!row.check && !row.button && (!label.isEmpty() || look.bLabelFollows)) {
                 auto* caption = new QLabel(label, this);
                 caption->setBuddy(row.control);
                 row.label = caption;
@@ -353,7 +354,7 @@ void cRowsPageBase::OnPress(std::string_view id, std::function<void()> action) {
 void cRowsPageBase::Reshape(std::size_t i, const cRowLook& look) {
     cRowWidgets& row = m_Widgets.at(i);
     m_bLoading = true;
-    if (auto* caption = qobject_cast<QLabel*>(row.label); caption && row.control) {
+    if (auto* caption = qobject_cast<QLabel*>(row.label)) {
         const QString label = FromSjis(look.label);
         if (caption->text() != label) caption->setText(label);
     }

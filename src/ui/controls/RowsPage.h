@@ -82,6 +82,7 @@ protected:
         ctl::eRowPlace place;
         const std::string& id;
         std::string label;
+        bool bLabelFollows;  // the label follows the working copy
         const std::string& tooltip;
         ctl::cValueRange valueRange;
         std::vector<std::string> choices;  // the combo's lines (when it opens, or when they follow)
@@ -203,6 +204,7 @@ private:
                 row.place,
                 row.id,
                 ctl::LabelOf(row, m_Working),
+                static_cast<bool>(row.labelOf),
                 row.tooltip,
                 ctl::RangeOf(row, m_Working),
                 bOpening || bFollow ? ctl::ChoiceTexts(row, m_Working) : std::vector<std::string>{},

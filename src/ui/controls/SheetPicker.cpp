@@ -1,4 +1,4 @@
-#include "ui/objects/SheetPicker.h"
+#include "ui/controls/SheetPicker.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@ namespace ui {
 cPropertySheet::cPropertySheet(const QString& title, QWidget* parent) : QDialog(parent), m_Tabs(new QTabWidget) {
     setWindowTitle(title);
     m_Tabs->setTabBarAutoHide(true);  // a single page needs no tab
+    m_Tabs->tabBar()->setUsesScrollButtons(false);  // every tab in sight: the sheet is as wide as they need
     auto* buttons = new QDialogButtonBox;
     m_Ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     m_Cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
@@ -52,6 +54,7 @@ bool cPropertySheet::ApplyPages() {
             return false;
         }
     }
+    if (!Commit()) return false;
     m_Apply->setEnabled(false);
     emit Applied();
     return true;

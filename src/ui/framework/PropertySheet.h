@@ -51,6 +51,11 @@ public:
 signals:
     void Applied();
 
+protected:
+    // After every page applied: the working copy goes into the documents.
+    // False keeps the sheet open (the user has been told why).
+    virtual bool Commit() { return true; }
+
 private:
     void PageChanged();
 

@@ -90,7 +90,7 @@ cMainActions::cMainActions(QMainWindow& window, const cMainHandlers& run) {
     Add(stage, C::kSaveStagePalette, "ステージパレットの保存(&A)", run.savePalette);
 
     QMenu* project = bar->addMenu(Text("プロジェクト(&P)"));
-    Add(project, C::kDatabase, "データベース(&D)", nullptr);
+    Add(project, C::kDatabase, "データベース(&D)", run.database);
     Add(project, C::kWorldMap, "ワールドマップ(&W)", nullptr);
     Add(project, C::kSystem, "システム(&S)", nullptr);
     Add(project, C::kProjectOptions, "プロジェクトオプション(&O)", nullptr);

@@ -17,7 +17,7 @@ namespace ui {
 
 // What the actions run; the main frame provides each.
 struct cMainHandlers {
-    std::function<void()> newStage, openStage, closeStage, saveCommon, undo, redo, stageSettings, loadPalette,
+    std::function<void()> newStage, openStage, closeStage, saveCommon, undo, redo, stageSettings, database, loadPalette,
         savePalette, bitmapTool, zoomIn, zoomOut, zoomReset, quit;
     std::function<void(bool chooseName)> saveAll;
     std::function<void(int layer)> setLayer;

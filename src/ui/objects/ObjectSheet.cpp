@@ -16,7 +16,7 @@
 #include "ui/flow/CondList.h"
 #include "ui/flow/FlowPage.h"
 #include "ui/controls/RowsPage.h"
-#include "ui/objects/SheetPicker.h"
+#include "ui/controls/SheetPicker.h"
 #include "ui/platform/SjisText.h"
 
 namespace ui {

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,8 +15,8 @@
 #include "stage/StageCollisionRows.h"
 #include "stage/StageSettingsCopy.h"
 #include "text/Sjis.h"
-#include "ui/controls/DialogButtons.h"
 #include "ui/controls/RecordList.h"
+#include "ui/controls/RowsDialog.h"
 #include "ui/controls/RowsPage.h"
 #include "ui/media/PaletteColour.h"
 #include "ui/platform/SjisText.h"
@@ -101,54 +100,16 @@ cSheetPage* cStageSettingsSheet::BasicPage() {
 }
 
 QWidget* cStageSettingsSheet::BackgroundList() {
-    auto* box = new QWidget;
-    m_Backgrounds = new cRecordList(box);
-    // As tall as its lines at first; its box gives it the height its column has left.
-    m_Backgrounds->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     ctl::cListShape shape;
     shape.bExtraLine = true;  // the place to insert at the end
-    m_Backgrounds->Bind<cEdBackground>(
-        m_Working.m_Backgrounds, [](int, const cEdBackground& b) { return BackgroundLine(b); }, shape,
-        ctl::eListMode::kInsertDelete);
-    auto* insert = new QPushButton(QStringLiteral("挿入"));
-    auto* edit = new QPushButton(QStringLiteral("編集"));
-    auto* remove = new QPushButton(QStringLiteral("削除"));
-    connect(insert, &QPushButton::clicked, this, [this] { EditBackground(true); });
-    connect(edit, &QPushButton::clicked, this, [this] { EditBackground(false); });
-    connect(m_Backgrounds, &QListWidget::itemDoubleClicked, this, [this] { EditBackground(false); });
-    connect(remove, &QPushButton::clicked, this, [this] { m_Backgrounds->Run(ctl::eListCommand::kDelete); });
-
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {insert, edit, remove}) buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Backgrounds);
-    layout->addLayout(buttons);
-    return box;
-}
-
-void cStageSettingsSheet::EditBackground(bool insert) {
-    std::vector<cEdBackground>& list = m_Working.m_Backgrounds;
-    const int chosen = m_Backgrounds->EditedRecord();
-    const bool onRecord = chosen >= 0 && chosen < static_cast<int>(list.size());
-    if (!insert && !onRecord) return;
-    cEdBackground edited = insert ? cEdBackground() : list[chosen];
-
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("背景"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* rows = new cRowsPage<cEdBackground>(BackgroundRows(), edited);
-    rows->AddSwatch(kBackgroundColourRow, ProjectPaletteColour);
-    layout->addWidget(rows);
-    layout->addWidget(OkCancelButtons(&dialog));
-    if (dialog.exec() != QDialog::Accepted) return;
-
-    if (insert)
-        list.insert(list.begin() + (onRecord ? chosen : static_cast<int>(list.size())), edited);
-    else
-        list[chosen] = edited;
-    m_Backgrounds->Refill();
-    emit m_Backgrounds->recordsChanged();
+    auto* list = new cDialogEditList<cEdBackground>(
+        m_Working.m_Backgrounds, {BackgroundLine, shape, Text("背景"), BackgroundRows, [](cRowsPage<cEdBackground>& rows) {
+                                      rows.AddSwatch(kBackgroundColourRow, ProjectPaletteColour);
+                                  }});
+    m_Backgrounds = list->List();
+    // As tall as its lines at first; its box gives it the height its column has left.
+    m_Backgrounds->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return list;
 }
 
 void cStageSettingsSheet::ShowHiddenWidths() {

@@ -34,7 +34,6 @@ private:
     cSheetPage* BasicPage();
     // The background list with its buttons.
     QWidget* BackgroundList();
-    void EditBackground(bool insert);
 
     cEdStage m_Working;  // a small new stage carrying the edited settings
     cStageSizeEntry m_Size;
