@@ -72,9 +72,7 @@ std::vector<ctl::cDialogRow<T>> KindEffectRows() {
 
 template <>
 std::vector<ctl::cDialogRow<cEdEffect>> DbPageRows<cEdEffect>() {
-    using Row = ctl::cDialogRow<cEdEffect>;
-    std::vector<Row> rows = NameFromFileRows<cEdEffect>(&cEdEffect::m_Path);
-    rows.push_back(PathRow<cEdEffect>("パス", &cEdEffect::m_Path, eDbList::kEffect, true));
+    std::vector<ctl::cDialogRow<cEdEffect>> rows = FileNamedRows<cEdEffect>();
     rows.push_back(ctl::ValueRow("横幅", &cEdEffect::m_CellWidth, 1, 640));
     rows.push_back(ctl::ValueRow("縦幅", &cEdEffect::m_CellHeight, 1, 480).Beside());
     rows.push_back(ctl::CheckRow("巨大化を許可", &cEdEffect::m_AllowGiant));

@@ -43,8 +43,7 @@ bool IsGiant(const cEdCharaBmp& r) { return r.m_Giant != 0; }
 // A media page: the name, the file and, for what can be heard, "再生".
 template <class T>
 std::vector<ctl::cDialogRow<T>> MediaRows(bool playable) {
-    std::vector<ctl::cDialogRow<T>> rows = NameFromFileRows<T>(&T::m_Path);
-    rows.push_back(PathRow<T>("パス", &T::m_Path, ListOf<T>(), true));
+    std::vector<ctl::cDialogRow<T>> rows = FileNamedRows<T>();
     if (playable) rows.push_back(ctl::ButtonRow<T>(kDbPlayRow, "再生"));
     return rows;
 }
@@ -53,9 +52,7 @@ std::vector<ctl::cDialogRow<T>> MediaRows(bool playable) {
 
 template <>
 std::vector<ctl::cDialogRow<cEdCharaBmp>> DbPageRows<cEdCharaBmp>() {
-    using Row = ctl::cDialogRow<cEdCharaBmp>;
-    std::vector<Row> rows = NameFromFileRows<cEdCharaBmp>(&cEdCharaBmp::m_Path);
-    rows.push_back(PathRow<cEdCharaBmp>("パス", &cEdCharaBmp::m_Path, eDbList::kCharaBmp, true));
+    std::vector<ctl::cDialogRow<cEdCharaBmp>> rows = FileNamedRows<cEdCharaBmp>();
     rows.push_back(ctl::CheckRow("巨大キャラ", &cEdCharaBmp::m_Giant));
     rows.push_back(ctl::LinesChoiceRow<cEdCharaBmp>(
                        "", &cEdCharaBmp::m_GiantScale, [](const cEdCharaBmp&) { return GiantScaleLines(); },

@@ -53,4 +53,12 @@ ctl::cDialogRow<T> PathRow(std::string_view labelUtf8, std::string T::*path, eDb
     return std::move(row).Sized(20);
 }
 
+// "名称", "ファイル名と同じ" and "パス" of a record named by its file m_Path.
+template <class T>
+std::vector<ctl::cDialogRow<T>> FileNamedRows() {
+    std::vector<ctl::cDialogRow<T>> rows = NameFromFileRows<T>(&T::m_Path);
+    rows.push_back(PathRow<T>("パス", &T::m_Path, ListOf<T>(), true));
+    return rows;
+}
+
 }  // namespace db_rows

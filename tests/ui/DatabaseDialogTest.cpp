@@ -52,6 +52,14 @@ class DatabaseDialogTest : public QObject {
             auto* line = qobject_cast<QLineEdit*>(control);
             return line ? line : control->findChild<QLineEdit*>();
         }
+        // Types `text` after the name of entry line `line`.
+        void TypeName(eDbList list, int line, const QString& text) {
+            Choose(list, line);
+            QLineEdit* name = Line(list, kDbNameRow);
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_End);
+            uitest::TypeText(name, text);
+        }
         // Selects line `line` of the entry list.
         void Choose(eDbList list, int line) {
             QListWidget* entries = Show(list)->Entries();
@@ -131,12 +139,9 @@ private slots:
     }
 
     void ANameTypedThenOkAtOnceIsSaved() {
+        g_Project.m_Database.m_Animes.at(1).m_Name.clear();
         cDialog d;
-        d.Choose(eDbList::kAnime, 0);
-        QLineEdit* name = d.Line(eDbList::kAnime, kDbNameRow);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        uitest::TypeText(name, QStringLiteral("走る"));
+        d.TypeName(eDbList::kAnime, 0, QStringLiteral("走る"));
         d.dialog.OkButton()->click();
         QVERIFY(!d.dialog.isVisible());
         QCOMPARE(g_Project.m_Database.m_Animes.at(1).m_Name, text::Sjis("走る"));
@@ -161,20 +166,14 @@ private slots:
         const std::string oldName = g_Project.m_Database.m_Bgms.at(1).m_Name;
         {
             cDialog d;
-            d.Choose(eDbList::kBgm, 0);
-            QLineEdit* name = d.Line(eDbList::kBgm, kDbNameRow);
-            name->setFocus();
-            QTest::keyClicks(name, QStringLiteral("x"));
+            d.TypeName(eDbList::kBgm, 0, QStringLiteral("x"));
             d.dialog.CancelButton()->click();
         }
         QCOMPARE(g_Project.m_Database.m_Bgms.at(1).m_Name, oldName);
         QCOMPARE(DatabaseFiles(), before);
 
         cDialog d;
-        d.Choose(eDbList::kBgm, 0);
-        QLineEdit* name = d.Line(eDbList::kBgm, kDbNameRow);
-        name->setFocus();
-        QTest::keyClicks(name, QStringLiteral("y"));
+        d.TypeName(eDbList::kBgm, 0, QStringLiteral("y"));
         d.dialog.ApplyButton()->click();
         d.dialog.CancelButton()->click();
         QCOMPARE(g_Project.m_Database.m_Bgms.at(1).m_Name, oldName + "y");
