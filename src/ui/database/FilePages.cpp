@@ -49,7 +49,7 @@ void AddEffectExtras(cDbPage<cEdEffect>& page) {
     // The sheet is read again only when the path changes.
     auto sheet = std::make_shared<std::pair<std::string, QImage>>();
     const auto replay = [&page, preview, sheet] {
-        if (sheet->first != page.Record().m_Path || sheet->second.isNull()) {
+        if (sheet->first != page.Record().m_Path) {
             *sheet = {page.Record().m_Path, FilePicture(page.Record().m_Path)};
         }
         preview->Play(page.Record(), sheet->second);
@@ -73,8 +73,12 @@ void AddCharaBmpExtras(cDbPage<cEdCharaBmp>& page) {
     }
     layout->addStretch();
     page.RowsOf()->FillSlot(kDbPreviewSlot, pictures);
-    const auto show = [&page, shown] {
+    // Read again only when the file or its strips change.
+    auto drawn = std::make_shared<std::pair<std::string, int>>("", 0);
+    const auto show = [&page, shown, drawn] {
         const cEdCharaBmp& bmp = page.Record();
+        if (*drawn == std::pair(bmp.m_Path, MirrorStripWidth(bmp))) return;
+        *drawn = {bmp.m_Path, MirrorStripWidth(bmp)};
         for (int mirrored = 0; mirrored < 2; ++mirrored) {
             const QImage image = FilePicture(bmp.m_Path, mirrored ? MirrorStripWidth(bmp) : 0);
             QPixmap pixmap = QPixmap::fromImage(image);
