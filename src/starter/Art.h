@@ -16,8 +16,11 @@ inline std::pair<int, int> TileAt(int n) { return {n / kSheetRows * kTile, n % k
 
 // 256 × 480: 120 block tiles.
 cCanvas BlockSheet();
+// The columns of a character sheet, which anime frames name.
+enum eCharaFrame { kStand, kWalkA, kStand2, kWalkB, kJump, kAttack, kHurt, kDown, kCharaFrameCount };
+
 // 256 × 480 for sheet 0..7: row r is character 15 × sheet + r, facing left;
-// its eight columns are frames (stand, walk, stand, walk, jump, attack, hurt, down).
+// its eight columns are the frames of eCharaFrame.
 cCanvas CharaSheet(int sheet);
 // 512 × 480: item n at column 2 × (n / 15), row n mod 15; the next column
 // holds its second frame.
@@ -38,6 +41,19 @@ cCanvas WorldEventSheet();
 cCanvas SymbolSheet();
 // 256 × 480: 120 accessory tiles (crowns, hats, swords, shields, wings).
 cCanvas AccessorySheet();
+// 192 × 64: the golem, a giant of 64-dot cells (giant scale 2) facing left,
+// one frame a cell.
+inline constexpr int kGolemScale = 2;
+enum eGolemFrame { kGolemStand, kGolemWalkA, kGolemWalkB, kGolemFrameCount };
+cCanvas GolemSheet();
+// 96 × 32: a sword in one 32-dot cell per pose of the swing, raised, forward
+// and lowered, held at the cell's side nearest the character; for facing
+// left, or with every cell turned round for facing right.
+enum eSwordPose { kSwordRaised, kSwordForward, kSwordLowered, kSwordPoseCount };
+cCanvas SwordSheet(bool facingRight);
+// 160 × 32: a spark in five 32-dot cells, from the first flash to the last embers.
+inline constexpr int kSparkFrames = 5;
+cCanvas SparkSheet();
 // 640 × 480 stage backgrounds.
 cCanvas SkyBackground();
 cCanvas NightBackground();

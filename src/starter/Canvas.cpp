@@ -91,6 +91,17 @@ void cCanvas::Paste(const cCanvas& from, int fromX, int fromY, int w, int h, int
     }
 }
 
+cCanvas cCanvas::MirroredCells(int cellWidth) const {
+    cCanvas mirrored(m_Width, m_Height);
+    for (int y = 0; y < m_Height; ++y) {
+        for (int x = 0; x < m_Width; ++x) {
+            const int cell = x / cellWidth * cellWidth;
+            mirrored.Dot(cell + cellWidth - 1 - (x - cell), y, At(x, y));
+        }
+    }
+    return mirrored;
+}
+
 bool cCanvas::Save(const std::string& stored) const {
     return WriteBmp8File(stored, m_Width, m_Height, m_Pixels, ProjectColours());
 }

@@ -29,6 +29,11 @@ public:
     // Copies an area of another canvas; clear pixels of the source are skipped.
     void Paste(const cCanvas& from, int fromX, int fromY, int w, int h, int x, int y);
 
+    // The picture, a whole number of `cellWidth`-wide cells across, with
+    // every cell turned left to right in place: a sheet for facing left
+    // becomes one for facing right.
+    cCanvas MirroredCells(int cellWidth) const;
+
     // Writes the picture as an 8-bit bitmap in the project colours.
     bool Save(const std::string& stored) const;
 

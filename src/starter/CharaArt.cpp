@@ -4,8 +4,6 @@
 namespace starter {
 namespace {
 
-enum eFrame { kStand, kWalkA, kStand2, kWalkB, kJump, kAttack, kHurt, kDown, kFrameCount };
-
 struct cLook {
     int body;    // colour ramp of clothes, skin or shell
     int accent;  // hair, helmet or wing colour
@@ -116,7 +114,7 @@ constexpr cDrawFigure kFigures[4] = {Human, Slime, Winged, Ghost};
 }  // namespace
 
 cCanvas CharaSheet(int sheet) {
-    cCanvas c(kFrameCount * kTile, kSheetRows * kTile);
+    cCanvas c(kCharaFrameCount * kTile, kSheetRows * kTile);
     for (int row = 0; row < kSheetRows; ++row) {
         if (sheet == 0 && row == 0) continue;  // graphic 0 is the empty entry
         // Distinct colours down a sheet, and the second four sheets shifted
@@ -124,7 +122,7 @@ cCanvas CharaSheet(int sheet) {
         const bool hero = sheet == 0 && row == 1;  // the starter palette's player
         const cLook look = hero ? cLook{kRed, kBrown}
                                 : cLook{(row * 5 + sheet * 3) % kRampCount, (row * 11 + sheet * 7 + 4) % kRampCount};
-        for (int frame = 0; frame < kFrameCount; ++frame) {
+        for (int frame = 0; frame < kCharaFrameCount; ++frame) {
             const int x = frame * kTile, y = row * kTile;
             kFigures[sheet % 4](c, x, y, look, frame);
             c.Outline(x, y, kTile, kTile, kInk);

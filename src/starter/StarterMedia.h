@@ -7,6 +7,10 @@ namespace starter {
 
 inline constexpr const char* kSkyPicture = "bmp\\back\\Sky.bmp";
 inline constexpr const char* kTitlePicture = "bmp\\picture\\Title.bmp";
+inline constexpr const char* kGolemPicture = "bmp\\chara_sp\\Golem.bmp";
+inline constexpr const char* kSwordPicture = "bmp\\sword\\Sword.bmp";  // for facing left
+inline constexpr const char* kSwordRightPicture = "bmp\\sword\\Sword_r.bmp";
+inline constexpr const char* kSparkPicture = "bmp\\effect\\Spark.bmp";
 inline constexpr const char* kChimeSound = "wave\\free.wav";  // the sound player's default file
 inline constexpr const char* kCoinSound = "wave\\coin.wav";
 inline constexpr const char* kJumpSound = "wave\\jump.wav";
