@@ -27,15 +27,15 @@ constexpr int kTemplateWidth = 20;
 // The template's ground: grass over dirt across the bottom two rows.
 void PaintTemplateStage() {
     Paint<cEdBlock>(kGround, 0, 13, kTemplateWidth - 1, 13);
-    Paint<cEdBlock>(kDirt, 0, 14, kTemplateWidth - 1, 14);
+    Paint<cEdBlock>(kDirtBlock, 0, 14, kTemplateWidth - 1, 14);
 }
 
 void PaintSampleStage() {
     // Ground with a spiked pit in the middle.
     Paint<cEdBlock>(kGround, 0, 13, 17, 13);
     Paint<cEdBlock>(kGround, 21, 13, kStageWidth - 1, 13);
-    Paint<cEdBlock>(kDirt, 0, 14, 17, 14);
-    Paint<cEdBlock>(kDirt, 21, 14, kStageWidth - 1, 14);
+    Paint<cEdBlock>(kDirtBlock, 0, 14, 17, 14);
+    Paint<cEdBlock>(kDirtBlock, 21, 14, kStageWidth - 1, 14);
     Paint<cEdBlock>(kSpikes, 18, 14, 20, 14);
     // Platforms, a bonus block, a climb and a wall.
     Paint<cEdBlock>(kBricks, 7, 10, 11, 10);

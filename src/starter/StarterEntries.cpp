@@ -1,5 +1,4 @@
 #include "settings/ProjectOption.h"
-#include "starter/StarterMedia.h"
 #include "starter/StarterParts.h"
 #include "text/Sjis.h"
 
@@ -16,30 +15,12 @@ T Entry(const char* name, uint16_t graphic) {
     return entry;
 }
 
-template <class T>
-void SetMedia(std::vector<T>& list, std::size_t index, const char* name, const char* path) {
-    if (list.size() <= index) list.resize(index + 1);
-    list[index].m_Name = name;
-    list[index].m_NameFromFile = 0;
-    list[index].m_Path = path;
-}
-
 }  // namespace
-
-void FillStarterDatabase(cEdDatabase& db) {
-    SetMedia(db.m_Pictures, 1, "Title", kTitlePicture);
-    SetMedia(db.m_Sounds, kCoinSoundEntry, "coin", kCoinSound);
-    SetMedia(db.m_Sounds, kJumpSoundEntry, "jump", kJumpSound);
-    SetMedia(db.m_Sounds, kChimeSoundEntry, "chime", kChimeSound);
-    SetMedia(db.m_Bgms, kFieldBgm, "Field", kFieldMusic);
-    SetMedia(db.m_Bgms, kTitleBgm, "Title", kTitleMusic);
-    SetMedia(db.m_Bgms, kMeadowBgm, "Meadow", kMeadowMusic);
-}
 
 void FillStarterPalette(cPaletteLists& p) {
     p.m_Blocks.resize(1);
     for (auto [name, graphic] : {std::pair{"草地", kGround},
-                                 {"土", kDirt},
+                                 {"土", kDirtBlock},
                                  {"レンガ", kBricks},
                                  {"石", kStone},
                                  {"はしご", kLadder},

@@ -10,13 +10,14 @@ namespace starter {
 // dirt, bricks, stone, ladder, spikes, bonus block and planks; characters 1,
 // 16, 31 and 46 head the human, slime, winged and ghost rows; items 1..4 are
 // coin, heart, gem and star.
-enum eCommonBlock { kGround = 1, kDirt, kBricks, kStone, kLadder, kSpikes, kBonus, kPlanks };
+enum eCommonBlock { kGround = 1, kDirtBlock, kBricks, kStone, kLadder, kSpikes, kBonus, kPlanks };
 enum eCommonChara { kHero = 1, kSlime, kBird, kGhost };
 enum eCommonItem { kCoin = 1, kHeart, kGem, kStar };
 enum eSound { kCoinSoundEntry = 1, kJumpSoundEntry, kChimeSoundEntry };
 enum eBgm { kFieldBgm = 1, kTitleBgm, kMeadowBgm };
 
-// Picture, sound and BGM entries naming the media files.
+// An entry on every database page, naming the media files and the frames of
+// their sheets.
 void FillStarterDatabase(cEdDatabase& db);
 // Blocks, characters and items drawn from the sheets.
 void FillStarterPalette(cPaletteLists& p);

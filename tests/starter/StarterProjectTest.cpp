@@ -9,9 +9,9 @@
 #include "app/ProjectLoad.h"
 #include "persist/Path.h"
 #include "persist/ProjectFiles.h"
+#include "starter/StarterFixture.h"
 #include "starter/StarterProject.h"
 #include "support/RunTool.h"
-#include "support/TestProject.h"
 #include "text/Sjis.h"
 
 namespace fs = std::filesystem;
@@ -34,33 +34,7 @@ bool Starts(const std::vector<char>& b, std::size_t at, const char* tag) {
     return b.size() >= at + std::strlen(tag) && std::memcmp(b.data() + at, tag, std::strlen(tag)) == 0;
 }
 
-class StarterProjectTest : public cTestProject {
-protected:
-    void SetUp() override {
-        cTestProject::SetUp();
-        const cToolRun run = RunToolCaptured("new-project --starter proj");
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-    }
-
-    // Every file of the project, by path below its folder.
-    std::map<std::string, std::vector<char>> Files(const std::string& folder) const {
-        std::map<std::string, std::vector<char>> files;
-        for (const auto& entry : fs::recursive_directory_iterator(m_Folder / folder)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string relative = fs::relative(entry.path(), m_Folder).string();
-            files[relative.substr(folder.size() + 1)] = ReadFile(relative);
-        }
-        return files;
-    }
-
-    // Loads the project as the editor starts: configuration, project, last stage.
-    void OpenAsTheEditor() {
-        fs::current_path(m_Folder / "proj");
-        LoadEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        ReopenLastStage(g_Project.m_EditConfig.m_LastStage);
-    }
-};
+using StarterProjectTest = cStarterFixture;
 
 TEST_F(StarterProjectTest, TheEditorLoadsItsOwnFilesAndReopensTheSampleStage) {
     const auto before = Files("proj");
@@ -158,6 +132,10 @@ TEST_F(StarterProjectTest, PicturesAreWellFormedEightBitBitmapsOfTheSheetSizes) 
         {"bmp/plt/Palette.bmp", {128, 128}},
         {"bmp/plt/Palette2.bmp", {128, 128}},
         {"bmp/back/Sky.bmp", {640, 480}},
+        {"bmp/chara_sp/Golem.bmp", {192, 64}},  // three cells of a giant of scale 2
+        {"bmp/sword/Sword.bmp", {96, 32}},
+        {"bmp/sword/Sword_r.bmp", {96, 32}},
+        {"bmp/effect/Spark.bmp", {160, 32}},
         {"e_bmp/ToolBar_Palette.bmp", {48, 16}},
         {"e_bmp/ToolBar_TestPlay.bmp", {32, 16}},
         {"e_bmp/ToolBar_Pen.bmp", {80, 16}},
@@ -191,7 +169,7 @@ TEST_F(StarterProjectTest, PicturesAreWellFormedEightBitBitmapsOfTheSheetSizes) 
             std::vector<char>(b.begin() + 54, b.begin() + 54 + 1024),
             std::vector<char>(files["bmp/plt/Palette.bmp"].begin() + 54, files["bmp/plt/Palette.bmp"].begin() + 1078));
     }
-    EXPECT_GE(pictures, 26);
+    EXPECT_GE(pictures, 30);
 }
 
 TEST_F(StarterProjectTest, SoundsAreWellFormedWaveAndMidiFiles) {
