@@ -11,7 +11,6 @@
 #include "Shots.h"
 #include "app/Project.h"
 #include "database/DbPageRows.h"
-#include "database/EffectKinds.h"
 #include "starter/StarterMedia.h"
 #include "ui/database/AnimePatternDialog.h"
 #include "ui/database/DatabaseDialog.h"
@@ -37,35 +36,9 @@ void Choose(ui::cDbPageBase* page, int line) {
     entries->setCurrentRow(line);
 }
 
-// What the pictures show beyond the starter project: a walking anime, a
-// sword swung in three steps, a colour change and a lens.
-void FillSamples(cEdDatabase& db) {
-    cEdAnime& walk = db.m_Animes.at(1);
-    walk.m_SampleSheet = kSheetChara;
-    walk.m_SampleNumber = 1;
-    walk.m_Frames.assign(4, cEdAnimeFrame());
-    for (int i = 0; i < 4; ++i) walk.m_Frames[static_cast<std::size_t>(i)].m_Cell = i % 2 == 0 ? 0 : i;
-    for (cEdAnime& state : db.m_AnimeSets.at(0).m_States) {
-        state.m_SampleNumber = 1;
-        state.m_Frames = walk.m_Frames;
-    }
-    cEdSwordType& sword = db.m_SwordTypes.at(0);
-    sword.m_Positions.assign(3, cEdSwordPos());
-    for (int i = 0; i < 3; ++i) {
-        cEdSwordPos& pos = sword.m_Positions[static_cast<std::size_t>(i)];
-        pos.m_Direction = i == 0 ? kSwordUp : kSwordFront;
-        pos.m_OffsetX = 8 + 8 * i;
-        pos.m_OffsetY = -16 + 12 * i;
-        pos.m_Width = 32;
-        pos.m_Height = 16;
-        pos.m_SourceX = 32 * i;
-        pos.m_Time = 1;
-    }
-    db.m_Effects.at(1).m_Frames.assign(3, cEdEffectFrame());
-    for (int i = 0; i < 3; ++i) db.m_Effects[1].m_Frames[static_cast<std::size_t>(i)].m_Cell = i;
-    ChangeKind(db.m_CharaEffects.at(1), kCharaEffectColourChange);
-    db.m_CharaEffects[1].m_Params[3] = 40;
-    ChangeKind(db.m_ScrEffects.at(1), 12);
+// What the pictures show beyond the starter project's database: music that
+// is a wave file, which cannot be played.
+void AddUnplayableMusic(cEdDatabase& db) {
     cEdBgm wave;
     wave.m_Path = starter::kJumpSound;
     db.m_Bgms.push_back(wave);
@@ -75,7 +48,7 @@ void FillSamples(cEdDatabase& db) {
 
 bool SaveDatabaseDialog(QWidget& owner, const QDir& out) {
     const cEdDatabase kept = g_Project.m_Database;
-    FillSamples(g_Project.m_Database);
+    AddUnplayableMusic(g_Project.m_Database);
     bool ok = true;
     {
         ui::cDatabaseDialog dialog(&owner);
@@ -85,7 +58,8 @@ bool SaveDatabaseDialog(QWidget& owner, const QDir& out) {
         for (int i = 0; i < kDbListCount && ok; ++i) {
             const auto list = static_cast<eDbList>(i);
             dialog.SetCurrentPage(i);
-            Choose(dialog.Page(list), 0);
+            // The character effects at the colour change, which shows its colour.
+            Choose(dialog.Page(list), list == eDbList::kCharaEffect ? 1 : 0);
             if (list == eDbList::kAnime) {  // mid-animation
                 QEventLoop wait;
                 QTimer::singleShot(250, &wait, &QEventLoop::quit);
