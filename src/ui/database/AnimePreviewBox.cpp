@@ -1,6 +1,7 @@
 #include "ui/database/AnimePreviewBox.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "app/Project.h"
 #include "ui/canvas/ObjectPainter.h"
@@ -66,9 +67,10 @@ void cAnimePreviewBox::PaintEffect(QPainter& painter) const {
     const std::optional<cSheetRect> cell =
         EffectCellRect(*m_Effect, m_Preview.Frame(), m_EffectSheet.width(), m_EffectSheet.height());
     if (!cell) return;
-    // Whole, centred, shrunk to the box when larger.
-    const QSize size = QSize(cell->width, cell->height).scaled(m_Side, m_Side, Qt::KeepAspectRatio);
-    const QSize shown = cell->width <= m_Side && cell->height <= m_Side ? QSize(cell->width, cell->height) : size;
+    // Whole and centred: a small cell enlarged by a whole factor, a large one shrunk to the box.
+    const int factor = std::min(m_Side / cell->width, m_Side / cell->height);
+    const QSize shown = factor >= 1 ? QSize(cell->width * factor, cell->height * factor)
+                                    : QSize(cell->width, cell->height).scaled(m_Side, m_Side, Qt::KeepAspectRatio);
     const QRect to((m_Side - shown.width()) / 2, (m_Side - shown.height()) / 2, shown.width(), shown.height());
     painter.drawImage(to, m_EffectSheet, QRect(cell->x, cell->y, cell->width, cell->height));
 }
