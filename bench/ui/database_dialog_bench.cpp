@@ -85,7 +85,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override {
         const bool timer = m_Counting && event->type() == QEvent::Timer;
-        const std::string receiverClass = timer ? receiver->metaObject()->className() : std::string();
+        // Taken before the event: the receiver may go while it handles it.
+        const char* receiverClass = timer ? receiver->metaObject()->className() : nullptr;
         const bool done = QApplication::notify(receiver, event);
         // The timer that ends the window stops the count before it is counted.
         if (timer && m_Counting) ++m_Timers[receiverClass];
@@ -102,7 +103,11 @@ public:
         m_Painted = false;
         QEventLoop loop;
         m_Loop = &loop;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        // Stopped when it goes, so that it wakes up no measured window.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(5000);
         loop.exec();
         m_Loop = nullptr;
         m_Watched = nullptr;
@@ -122,12 +127,12 @@ public:
     // "QTimer×3 QLineEdit×20", for telling where wake-ups came from.
     std::string TimerReceivers() const {
         std::string text;
-        for (const auto& [name, count] : m_Timers) text += name + "×" + std::to_string(count) + " ";
+        for (const auto& [name, count] : m_Timers) text += std::string(name) + "×" + std::to_string(count) + " ";
         return text.empty() ? "none" : text;
     }
 
 private:
-    std::map<std::string, int> m_Timers;
+    std::map<const char*, int> m_Timers;  // by class name, a static text of its meta-object
     bool m_Counting = false;
     QObject* m_Watched = nullptr;
     bool m_Painted = false;
@@ -312,6 +317,23 @@ int PaceCase(cWatchingApp& app, double seconds) {
     return 0;
 }
 
+// The limit of the preview's pace: a bare timer of the ticker's interval
+// and kind with nothing to do, what any 60 Hz animation of this event loop
+// costs at least. Prints "wakeups cpuPercent switches".
+int BareTimerCase(cWatchingApp& app, double seconds) {
+    QTimer timer;
+    timer.setInterval(ui::cTicker::kIntervalMs);
+    timer.setTimerType(Qt::PreciseTimer);
+    int wakeups = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++wakeups; });
+    const cWindow window = MeasureWindow(app, seconds, [&] {
+        timer.start();
+        wakeups = 0;
+    });
+    std::printf("%d %.6f %ld\n", wakeups, window.cpuPercent, window.switches);
+    return 0;
+}
+
 // Nothing animated on screen: the dialog closed, on the picture tab, or
 // minimised, each after the anime preview has played. Prints "tickerRan
 // timers cpuPercent switches minimised" (minimised: the window state changed, -1
@@ -356,6 +378,7 @@ int Child(int argc, char** argv, const std::string& mode, const std::string& fol
     ui::g_PictureCache.Reload();
     if (mode == "open") return OpenCase(app);
     if (mode == "pace") return PaceCase(app, seconds);
+    if (mode == "timer") return BareTimerCase(app, seconds);
     return StillCase(app, mode, seconds);
 }
 
@@ -419,11 +442,12 @@ int main(int argc, char** argv) {
     std::uintmax_t bytes = 0;
     for (int i = 0; i < kDbListCount; ++i) bytes += fs::file_size(NativePath(DatabasePath(static_cast<eDbList>(i))));
 
-    cColumns open, pace, closed, picture, minimised;
+    cColumns open, pace, timer, closed, picture, minimised;
     bool ok = true;
     for (int r = 0; r < runs && ok; ++r) {
         ok = RunCase(self, "open", folder.string(), seconds, 3 + kDbListCount + 1, open) &&
              RunCase(self, "pace", folder.string(), seconds, 8, pace) &&
+             RunCase(self, "timer", folder.string(), seconds, 3, timer) &&
              RunCase(self, "closed", folder.string(), seconds, 5, closed) &&
              RunCase(self, "picture", folder.string(), seconds, 5, picture) &&
              RunCase(self, "minimised", folder.string(), seconds, 5, minimised);
@@ -462,6 +486,9 @@ int main(int argc, char** argv) {
                 Spread(pace[5], "%.0f").c_str());
     std::printf("  processor                   %s %%, context switches %s\n", Spread(pace[6], "%.3f").c_str(),
                 Spread(pace[7], "%.0f").c_str());
+    std::printf("bare %d ms timer: wake-ups    %s, processor %s %%, context switches %s\n", ui::cTicker::kIntervalMs,
+                Spread(timer[0], "%.0f").c_str(), Spread(timer[1], "%.3f").c_str(), Spread(timer[2], "%.0f").c_str());
+    std::printf("  preview / bare timer        %s\n", Spread(Ratios(pace[6], timer[1]), "%.2f").c_str());
     const std::pair<const char*, cColumns*> still[] = {
         {"closed", &closed}, {"picture tab", &picture}, {"minimised", &minimised}};
     for (const auto& [name, columns] : still) {
