@@ -12,6 +12,7 @@
 // (xvfb-run) or with QT_QPA_PLATFORM=offscreen; a platform that does not
 // minimise windows says so in the minimised case.
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,24 +171,52 @@ bool MakeProject(const fs::path& folder) {
     return g_Project.m_Database.Save().empty();
 }
 
-// The machine's limit: the ten files read into fresh memory, then the same
-// bytes written back. Gives {read ms, write ms}.
-std::pair<double, double> ReadAndWriteDatabaseFiles() {
-    std::vector<std::vector<char>> files(kDbListCount);
+// The machine's limits for the ten files' bytes, in ms: read into fresh
+// memory; written back plainly; and written as the editor saves them, each
+// under a temporary name, synced, renamed over the old copy and its folder
+// synced (persist/RecordFile.cpp), without the records' encoding.
+struct cFileLimits {
+    double read = 0, write = 0, durableWrite = 0;
+};
+
+bool WriteDurably(const std::string& path, const std::vector<char>& bytes) {
+    const std::string temp = path + ".bench";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = folder >= 0 && ::fsync(folder) == 0 && ok;
+    if (folder >= 0) ::close(folder);
+    return ok;
+}
+
+std::optional<cFileLimits> MeasureFileLimits() {
+    cFileLimits limits;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kDbListCount; ++i) paths.push_back(NativePath(DatabasePath(static_cast<eDbList>(i))));
+    std::vector<std::vector<char>> files(paths.size());
     const auto readFrom = Clock::now();
-    for (int i = 0; i < kDbListCount; ++i) {
-        const std::string path = NativePath(DatabasePath(static_cast<eDbList>(i)));
-        std::ifstream in(path, std::ios::binary);
-        files[i].resize(fs::file_size(path));
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::ifstream in(paths[i], std::ios::binary);
+        files[i].resize(fs::file_size(paths[i]));
         in.read(files[i].data(), static_cast<std::streamsize>(files[i].size()));
     }
-    const double read = Ms(readFrom);
+    limits.read = Ms(readFrom);
     const auto writeFrom = Clock::now();
-    for (int i = 0; i < kDbListCount; ++i) {
-        std::ofstream out(NativePath(DatabasePath(static_cast<eDbList>(i))), std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::ofstream out(paths[i], std::ios::binary | std::ios::trunc);
         out.write(files[i].data(), static_cast<std::streamsize>(files[i].size()));
     }
-    return {read, Ms(writeFrom)};
+    limits.write = Ms(writeFrom);
+    const auto durableFrom = Clock::now();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!WriteDurably(paths[i], files[i])) return std::nullopt;
+    }
+    limits.durableWrite = Ms(durableFrom);
+    return limits;
 }
 
 // The first entry of the anime list with frames that take turns: the one
@@ -203,14 +233,19 @@ int AnimatedAnimeRow() {
 
 QWidget* PaintedPart(ui::cDatabaseDialog& dialog, eDbList list) { return dialog.Page(list)->Entries()->viewport(); }
 
-// Opening, every tab and 適用, in ms. Prints "read write open tab0..tab9 apply".
+// Opening, every tab and 適用, in ms, the opening and 適用 also in processor
+// time of the process. Prints "read write durableWrite open openCpu
+// tab0..tab9 apply applyCpu".
 int OpenCase(cWatchingApp& app) {
-    const auto [read, write] = ReadAndWriteDatabaseFiles();
+    const std::optional<cFileLimits> limits = MeasureFileLimits();
+    if (!limits) return Fail("the database files cannot be written");
+    const double openCpuFrom = CpuSeconds(Usage());
     const auto openFrom = Clock::now();
     ui::cDatabaseDialog dialog;
     dialog.show();
     if (!app.WaitForPaint(PaintedPart(dialog, eDbList::kAnimeSet))) return Fail("the dialog was not painted");
     const double open = Ms(openFrom);
+    const double openCpu = 1000 * (CpuSeconds(Usage()) - openCpuFrom);
 
     std::vector<double> tabs(kDbListCount);
     for (int step = 1; step <= kDbListCount; ++step) {
@@ -234,15 +269,17 @@ int OpenCase(cWatchingApp& app) {
     QApplication::sendEvent(name, &release);
     QApplication::processEvents();
     if (!dialog.ApplyButton()->isEnabled()) return Fail("the typed name enabled no 適用");
+    const double applyCpuFrom = CpuSeconds(Usage());
     const auto applyFrom = Clock::now();
     dialog.ApplyButton()->click();
     if (!app.WaitForPaint(dialog.ApplyButton())) return Fail("適用 was not painted");
     const double apply = Ms(applyFrom);
+    const double applyCpu = 1000 * (CpuSeconds(Usage()) - applyCpuFrom);
     if (dialog.ApplyButton()->isEnabled() || g_Project.m_Database.m_Bgms.at(1).m_Name.back() != 'x') return Fail("適用 did not apply the name");
 
-    std::printf("%.4f %.4f %.4f", read, write, open);
+    std::printf("%.4f %.4f %.4f %.4f %.4f", limits->read, limits->write, limits->durableWrite, open, openCpu);
     for (double tab : tabs) std::printf(" %.4f", tab);
-    std::printf(" %.4f\n", apply);
+    std::printf(" %.4f %.4f\n", apply, applyCpu);
     return 0;
 }
 
@@ -445,7 +482,7 @@ int main(int argc, char** argv) {
     cColumns open, pace, timer, closed, picture, minimised;
     bool ok = true;
     for (int r = 0; r < runs && ok; ++r) {
-        ok = RunCase(self, "open", folder.string(), seconds, 3 + kDbListCount + 1, open) &&
+        ok = RunCase(self, "open", folder.string(), seconds, 5 + kDbListCount + 2, open) &&
              RunCase(self, "pace", folder.string(), seconds, 8, pace) &&
              RunCase(self, "timer", folder.string(), seconds, 3, timer) &&
              RunCase(self, "closed", folder.string(), seconds, 5, closed) &&
@@ -459,24 +496,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> limits;
-    for (int r = 0; r < runs; ++r) limits.push_back(open[0][r] + open[1][r]);
+    std::vector<double> readWrite;
+    for (int r = 0; r < runs; ++r) readWrite.push_back(open[0][r] + open[1][r]);
     std::printf("runs: %d fresh processes per case; ten files %.1f kB; windows of %g s\n", runs, bytes / 1e3,
                 seconds);
     std::printf("read the ten files            %s ms\n", Spread(open[0], "%.3f").c_str());
-    std::printf("write the ten files           %s ms\n", Spread(open[1], "%.3f").c_str());
-    std::printf("open, shown and painted       %s ms, / read+write %s\n", Spread(open[2], "%.1f").c_str(),
-                Spread(Ratios(open[2], limits), "%.1f").c_str());
+    std::printf("write them                    %s ms\n", Spread(open[1], "%.3f").c_str());
+    std::printf("write them synced as saved    %s ms\n", Spread(open[2], "%.3f").c_str());
+    std::printf("open, shown and painted       %s ms, / read+write %s\n", Spread(open[3], "%.1f").c_str(),
+                Spread(Ratios(open[3], readWrite), "%.1f").c_str());
+    std::printf("  its processor time          %s ms\n", Spread(open[4], "%.1f").c_str());
     std::vector<double> slowestTab(static_cast<std::size_t>(runs), 0);
     for (int tab = 0; tab < kDbListCount; ++tab) {
-        const std::vector<double>& times = open[3 + static_cast<std::size_t>(tab)];
+        const std::vector<double>& times = open[5 + static_cast<std::size_t>(tab)];
         for (int r = 0; r < runs; ++r) slowestTab[r] = std::max(slowestTab[r], times[r]);
         std::printf("tab %d painted                 %s ms\n", tab, Spread(times, "%.1f").c_str());
     }
     std::printf("slowest tab of a run          %s ms, / read+write %s\n", Spread(slowestTab, "%.1f").c_str(),
-                Spread(Ratios(slowestTab, limits), "%.1f").c_str());
-    std::printf("適用 until painted            %s ms, / read+write %s\n", Spread(open[13], "%.1f").c_str(),
-                Spread(Ratios(open[13], limits), "%.1f").c_str());
+                Spread(Ratios(slowestTab, readWrite), "%.1f").c_str());
+    const std::size_t apply = 5 + kDbListCount;
+    std::printf("適用 until painted            %s ms, / write %s, / synced write %s\n",
+                Spread(open[apply], "%.1f").c_str(), Spread(Ratios(open[apply], open[1]), "%.1f").c_str(),
+                Spread(Ratios(open[apply], open[2]), "%.2f").c_str());
+    std::printf("  its processor time          %s ms\n", Spread(open[apply + 1], "%.1f").c_str());
     std::printf("anime preview: window         %s s\n", Spread(pace[1], "%.4f").c_str());
     std::printf("  ticks in the window         %s, per %g s %s\n", Spread(pace[0], "%.0f").c_str(), seconds,
                 Spread(TicksPer(pace[0], pace[1], seconds), "%.1f").c_str());
