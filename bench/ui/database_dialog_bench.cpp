@@ -11,17 +11,17 @@
 // a fresh process (the program starts itself again). Run it on a display
 // (xvfb-run) or with QT_QPA_PLATFORM=offscreen; a platform that does not
 // minimise windows says so in the minimised case.
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -141,21 +141,24 @@ private:
     QEventLoop* m_Loop = nullptr;
 };
 
-// Every list filled up to the most entries the dialog shows, the added ones
-// copies of the starter's own entries, and the ten files written. The
-// starter's anime gets a walk of four frames first, so that every anime
-// animates.
+// A list filled up to the most entries the dialog shows, the added ones
+// copies of the starter's own entries in turn.
 template <class T>
 void FillToMaximum(std::vector<T>& list) {
     const cDbListInfo& info = ListInfoOf<T>();
     const std::size_t first = static_cast<std::size_t>(info.firstShown);
     const std::size_t starter = list.size() - first;
     const std::size_t full = first + static_cast<std::size_t>(info.maxCount);
+    list.reserve(full);
     for (std::size_t i = list.size(); i < full; ++i) list.push_back(list[first + (i - first) % starter]);
 }
 
+// The starter project as the tool makes it, its anime given a walk of four
+// frames (none of the starter's animates), every list full, the ten files
+// written.
 bool MakeProject(const fs::path& folder) {
-    const std::string command = std::string(QUORVAN_TOOL) + " new-project --starter '" + folder.string() + "' >/dev/null";
+    const std::string command =
+        std::string(QUORVAN_TOOL) + " new-project --starter '" + folder.string() + "' >/dev/null";
     if (std::system(command.c_str()) != 0) return false;
     fs::current_path(folder);
     SetDataVersion(kDataVersion, 0);
@@ -275,7 +278,9 @@ int OpenCase(cWatchingApp& app) {
     if (!app.WaitForPaint(dialog.ApplyButton())) return Fail("適用 was not painted");
     const double apply = Ms(applyFrom);
     const double applyCpu = 1000 * (CpuSeconds(Usage()) - applyCpuFrom);
-    if (dialog.ApplyButton()->isEnabled() || g_Project.m_Database.m_Bgms.at(1).m_Name.back() != 'x') return Fail("適用 did not apply the name");
+    const std::string& applied = g_Project.m_Database.m_Bgms.at(1).m_Name;
+    if (dialog.ApplyButton()->isEnabled() || applied.empty() || applied.back() != 'x')
+        return Fail("適用 did not apply the name");
 
     std::printf("%.4f %.4f %.4f %.4f %.4f", limits->read, limits->write, limits->durableWrite, open, openCpu);
     for (double tab : tabs) std::printf(" %.4f", tab);
@@ -382,7 +387,8 @@ int StillCase(cWatchingApp& app, const std::string& mode, double seconds) {
     dialog->show();
     dialog->SetCurrentPage(static_cast<int>(eDbList::kAnime));
     dialog->Page(eDbList::kAnime)->Entries()->setCurrentRow(row);
-    if (!app.WaitForPaint(PaintedPart(*dialog, eDbList::kAnime)) || !ui::cTicker::Instance().Running()) return Fail("the anime preview does not play");
+    if (!app.WaitForPaint(PaintedPart(*dialog, eDbList::kAnime)) || !ui::cTicker::Instance().Running())
+        return Fail("the anime preview does not play");
     int minimised = -1;
     if (mode == "closed") {
         dialog->reject();
@@ -401,8 +407,7 @@ int StillCase(cWatchingApp& app, const std::string& mode, double seconds) {
     });
     tickerRan = tickerRan || ui::cTicker::Instance().Running();
     std::fprintf(stderr, "%s: timer events %s\n", mode.c_str(), app.TimerReceivers().c_str());
-    std::printf("%d %d %.6f %ld %d\n", tickerRan ? 1 : 0, app.Timers(), window.cpuPercent, window.switches,
-                minimised);
+    std::printf("%d %d %.6f %ld %d\n", tickerRan ? 1 : 0, app.Timers(), window.cpuPercent, window.switches, minimised);
     return 0;
 }
 
@@ -498,8 +503,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> readWrite;
     for (int r = 0; r < runs; ++r) readWrite.push_back(open[0][r] + open[1][r]);
-    std::printf("runs: %d fresh processes per case; ten files %.1f kB; windows of %g s\n", runs, bytes / 1e3,
-                seconds);
+    std::printf("runs: %d fresh processes per case; ten files %.1f kB; windows of %g s\n", runs, bytes / 1e3, seconds);
     std::printf("read the ten files            %s ms\n", Spread(open[0], "%.3f").c_str());
     std::printf("write them                    %s ms\n", Spread(open[1], "%.3f").c_str());
     std::printf("write them synced as saved    %s ms\n", Spread(open[2], "%.3f").c_str());
