@@ -153,8 +153,7 @@ void FillToMaximum(std::vector<T>& list) {
     for (std::size_t i = list.size(); i < full; ++i) list.push_back(list[first + (i - first) % starter]);
 }
 
-// The starter project as the tool makes it, its anime given a walk of four
-// frames (none of the starter's animates), every list full, the ten files
+// The starter project as the tool makes it, every list full, the ten files
 // written.
 bool MakeProject(const fs::path& folder) {
     const std::string command =
@@ -164,12 +163,6 @@ bool MakeProject(const fs::path& folder) {
     SetDataVersion(kDataVersion, 0);
     g_Project.Reset();
     if (!LoadProject()) return false;
-    std::vector<cEdAnimeFrame>& walk = g_Project.m_Database.m_Animes.at(1).m_Frames;
-    walk.resize(4);
-    for (int i = 0; i < 4; ++i) {
-        walk[static_cast<std::size_t>(i)].m_Cell = i;
-        walk[static_cast<std::size_t>(i)].m_Time = 2;
-    }
     g_Project.m_Database.ForEachList([](auto& list) { FillToMaximum(list); });
     return g_Project.m_Database.Save().empty();
 }
