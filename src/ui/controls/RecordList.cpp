@@ -73,7 +73,9 @@ void cRecordList::Select(const ctl::cListSelection& sel) {
     clearSelection();
     if (sel.caret >= 0 && sel.caret < count()) {
         setCurrentRow(sel.caret, QItemSelectionModel::NoUpdate);
-        scrollToItem(item(sel.caret), QAbstractItemView::EnsureVisible);
+        // Scrolling lays out every line; a hidden list does it once, when shown.
+        m_bScrollOnShow = !isVisible();
+        if (!m_bScrollOnShow) scrollToItem(item(sel.caret), QAbstractItemView::EnsureVisible);
     }
     const std::vector<int> lines = m_Shape.bMultiSelect ? sel.selected : std::vector<int>{sel.caret};
     for (int line : lines) {
@@ -142,6 +144,12 @@ bool cRecordList::AskRangeMove(std::size_t maxSize) {
     m_Sel = ctl::cListSelection::Line(std::min(m_Sel.caret, shown - 1));
     Changed();
     return true;
+}
+
+void cRecordList::showEvent(QShowEvent* event) {
+    QListWidget::showEvent(event);
+    if (m_bScrollOnShow && currentItem()) scrollToItem(currentItem(), QAbstractItemView::EnsureVisible);
+    m_bScrollOnShow = false;
 }
 
 void cRecordList::contextMenuEvent(QContextMenuEvent* event) {

@@ -109,6 +109,7 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ReadSelection();
@@ -126,6 +127,7 @@ private:
     std::vector<cCommandAction> m_Actions;
     bool m_bFilling = false;
     int m_RoomLines = 0;
+    bool m_bScrollOnShow = false;  // the caret's line is brought into sight when the list is shown
 };
 
 }  // namespace ui

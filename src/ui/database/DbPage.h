@@ -68,10 +68,9 @@ public:
     // After the owner changed Record() beyond the rows.
     void RecordChanged() { m_Selected->Edited(); }
 
-    void Load() override {
-        Entries()->Refill();
-        m_Selected->Reshow();
-    }
+    // The list was filled when it was bound and is filled again by its own
+    // commands; nothing else changes the page's copy.
+    void Load() override { m_Selected->Reshow(); }
     bool Apply() override {
         m_Selected->Store();
         return true;
