@@ -34,6 +34,7 @@
 #include "ui/canvas/StagePainter.h"
 
 #include "../FreshProcess.h"
+#include "../StarterFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -180,18 +181,6 @@ int Child(int argc, char** argv, int repeats, const std::string& folder) {
     return 0;
 }
 
-// The starter project in a new temporary folder.
-std::string MakeProject() {
-    const fs::path folder = fs::temp_directory_path() / ("canvas_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    SetDataVersion(kDataVersion, 0);
-    g_Project.Reset();
-    CreateProjectFolders();
-    if (!LoadProject() || !WriteStarterProject().empty()) return {};
-    return folder.string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,7 +202,7 @@ int main(int argc, char** argv) {
     if (!folder.empty()) return Child(argc, argv, repeats, folder);
 
     const std::string self = fs::canonical("/proc/self/exe").string();
-    const std::string project = MakeProject();
+    const std::string project = MakeStarterFolder("canvas_bench");
     if (project.empty()) {
         std::fputs("canvas_repaint_bench: cannot write the starter project\n", stderr);
         return 1;

@@ -42,6 +42,7 @@
 #include "ui/platform/SdlSound.h"
 
 #include "../FreshProcess.h"
+#include "../StarterFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -172,18 +173,6 @@ int Child(eKind kind, const std::string& folder) {
     return 0;
 }
 
-// The starter project in a new temporary folder.
-std::string MakeProject() {
-    const fs::path folder = fs::temp_directory_path() / ("sound_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    SetDataVersion(kDataVersion, 0);
-    g_Project.Reset();
-    CreateProjectFolders();
-    if (!LoadProject() || !WriteStarterProject().empty()) return {};
-    return folder.string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,7 +194,7 @@ int main(int argc, char** argv) {
     if (!folder.empty()) return kind >= 0 && kind < kKinds ? Child(static_cast<eKind>(kind), folder) : 2;
 
     const std::string self = fs::canonical("/proc/self/exe").string();
-    const std::string project = MakeProject();
+    const std::string project = MakeStarterFolder("sound_bench");
     if (project.empty()) {
         std::fputs("sound_start_bench: cannot write the starter project\n", stderr);
         return 1;
