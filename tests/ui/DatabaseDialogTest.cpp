@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(preview->Frame(), 12);
         const auto at = [&](std::uint64_t ms) {
             m_Shell.m_TickMs = 1000 + ms;
-            QTest::qWait(40);
+            QTest::qWait(100);  // several wake-ups of the ticker, even on a busy machine
             return preview->Frame();
         };
         QCOMPARE(at(290), 12);  // 17 ticks
