@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,4 +55,30 @@ inline std::string Spread(std::vector<double> v, const char* format) {
     const std::string f = std::string(format) + " (" + format + "–" + format + ")";
     std::snprintf(text, sizeof text, f.c_str(), v[v.size() / 2], v.front(), v.back());
     return text;
+}
+
+// A figure of one run, as the runs of RunTakingTurns print them.
+inline void Figure(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
+
+// Runs this program again `runs` times as `--run target ORDER`, ORDER taking
+// turns between "limit-first" and `otherFirst` so that neither pays alone for
+// a process's first reads and allocations, and prints each figure the runs
+// printed as median (lowest–highest). False when a run failed.
+inline bool RunTakingTurns(int runs, const std::string& target, const char* otherFirst) {
+    std::map<std::string, std::vector<double>> figures;
+    for (int run = 0; run < runs; ++run) {
+        const char* order = run % 2 ? otherFirst : "limit-first";
+        const cFreshProcess child = RunFreshProcess({"/proc/self/exe", "--run", target, order});
+        if (!child.ok) return false;
+        char name[128];
+        double value = 0;
+        int used = 0;
+        for (const char* at = child.output.c_str(); std::sscanf(at, "%127s %lf%n", name, &value, &used) == 2;
+             at += used) {
+            figures[name].push_back(value);
+        }
+    }
+    std::printf("%-26s %s   (%d fresh processes)\n", "figure", "median (lowest–highest)", runs);
+    for (auto& [name, values] : figures) std::printf("%-26s %s\n", name.c_str(), Spread(values, "%.4g").c_str());
+    return true;
 }

@@ -33,7 +33,6 @@ constexpr int kRuns = 7;
 constexpr int kEntries = 100;
 constexpr int kWidth = 640, kHeight = 480;
 
-void Figure(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
 
 std::string StoredName(int entry) { return "bmp\\chara_sp\\Chara" + std::to_string(entry) + ".bmp"; }
 
@@ -180,24 +179,9 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder);
     if (!WriteSheets()) return std::fprintf(stderr, "cannot write the sheets in %s\n", folder.c_str()), 1;
 
-    std::map<std::string, std::vector<double>> figures;
-    for (int run = 0; run < kRuns; ++run) {
-        // The two orders take turns, so that neither pays alone for the
-        // process's first reads and allocations.
-        const char* order = run % 2 ? "rebuild-first" : "limit-first";
-        const cFreshProcess child = RunFreshProcess({"/proc/self/exe", "--run", folder.string(), order});
-        if (!child.ok) return std::fprintf(stderr, "a run failed\n"), 1;
-        char name[128];
-        double value = 0;
-        int used = 0;
-        for (const char* at = child.output.c_str(); std::sscanf(at, "%127s %lf%n", name, &value, &used) == 2;
-             at += used) {
-            figures[name].push_back(value);
-        }
-    }
+    const bool ok = RunTakingTurns(kRuns, folder.string(), "rebuild-first");
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(folder);
-    std::printf("%-26s %s   (%d fresh processes)\n", "figure", "median (lowest–highest)", kRuns);
-    for (auto& [name, values] : figures) std::printf("%-26s %s\n", name.c_str(), Spread(values, "%.4g").c_str());
+    if (!ok) return std::fprintf(stderr, "a run failed\n"), 1;
     return 0;
 }

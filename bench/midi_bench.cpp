@@ -28,7 +28,6 @@ constexpr int kRuns = 7;
 constexpr int kTracks = 16;
 constexpr std::size_t kTrackBytes = 64 * 1024;
 
-void Figure(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
 
 void PutBig(std::vector<char>& out, uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -121,23 +120,8 @@ int main(int argc, char** argv) {
     const std::string path = (folder / "song.mid").string();
     if (!WriteMediaFile(path, SongBytes())) return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
 
-    std::map<std::string, std::vector<double>> figures;
-    for (int run = 0; run < kRuns; ++run) {
-        // The two orders take turns, so that neither pays alone for the
-        // process's first read and allocation.
-        const char* order = run % 2 ? "check-first" : "limit-first";
-        const cFreshProcess child = RunFreshProcess({"/proc/self/exe", "--run", path, order});
-        if (!child.ok) return std::fprintf(stderr, "a run failed\n"), 1;
-        char name[128];
-        double value = 0;
-        int used = 0;
-        for (const char* at = child.output.c_str(); std::sscanf(at, "%127s %lf%n", name, &value, &used) == 2;
-             at += used) {
-            figures[name].push_back(value);
-        }
-    }
+    const bool ok = RunTakingTurns(kRuns, path, "check-first");
     std::filesystem::remove_all(folder);
-    std::printf("%-26s %s   (%d fresh processes)\n", "figure", "median (lowest–highest)", kRuns);
-    for (auto& [name, values] : figures) std::printf("%-26s %s\n", name.c_str(), Spread(values, "%.4g").c_str());
+    if (!ok) return std::fprintf(stderr, "a run failed\n"), 1;
     return 0;
 }
